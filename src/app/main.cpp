@@ -1,0 +1,3 @@
+#include "app/LanguageVelmorApp.h"
+
+wxIMPLEMENT_APP(LanguageVelmorApp);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <wx/string.h>
+
+// One element of an element file: a name and its value, in file order.
+struct fileDBElement {
+    wxString name;
+    wxString value;  // exactly as decoded, final character included
+    fileDBElement* next = nullptr;
+    fileDBElement* prev = nullptr;
+};
+
+// Reader (and writer) of one element file. Every piece of course data is read
+// through it: SetFileName, ReadFile, GetFirstElement, GetNextElement.
+class FileDB {
+public:
+    FileDB();
+    ~FileDB();
+    FileDB(const FileDB&) = delete;
+    FileDB& operator=(const FileDB&) = delete;
+
+    // 1 when a regular file exists at the path, else 2.
+    int SetFileName(const wxString& path);
+    bool ReadFile();
+
+    bool GetFirstElement(wxString& name, wxString& value);
+    bool GetNextElement(wxString& name, wxString& value);
+    bool GetPrevElement(wxString& name, wxString& value);
+    fileDBElement* GetCurrentElementPtr() const { return currElement; }
+
+    wxString* FindFirstElement(const wxString& name);
+    wxString* FindNextElement(const wxString& name);
+
+    // Mode 0 end, 1 front, 2 after the cursor, 3 before it. Returns 1 when
+    // the element was linked, 0 when the mode cannot place it.
+    int AddElement(const wxString& name, const wxString& value, int mode);
+    // Writes every element as a header string and a value string; false when
+    // the file cannot be written.
+    bool WriteFile();
+    int DeleteFileW();
+
+    const wxString& GetFileName() const { return fileName; }
+    int GetFileState() const { return fileState; }
+
+    // The bytes of one element file, parsed as ReadFile does; public so the
+    // fuzz target and the benchmark reach the parser without a file.
+    void ParseBytes(const char* data, size_t size);
+
+private:
+    void InitializeVariables();
+    void Append(wxString&& name, wxString&& value);
+    bool CopyOut(wxString& name, wxString& value);
+
+    wxString fileName;
+    int fileState;
+    fileDBElement* firstElement;
+    fileDBElement* lastElement;
+    fileDBElement* currElement;
+};
+
+// Course readers use a value without its final character; empty stays empty.
+wxString ElementValue(const wxString& value);
+
+// The names that open and close one item.
+extern const wxString kBeginElementData;  // "BEGINELEMENTDATA"
+extern const wxString kEndElementData;    // "ENDELEMENTDATA"

@@ -1,0 +1,65 @@
+#pragma once
+
+// Helpers for driving real windows under Xvfb without waiting in real time.
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/string.h>
+#include <wx/window.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace guitest {
+
+// Processes pending and idle events until none are left (no sleeping).
+void Pump();
+
+// Sends a button press the way a click does: wxEVT_BUTTON from the button.
+void Press(wxWindow* button);
+// Presses the child of `parent` with this id.
+void Press(wxWindow* parent, int id);
+
+// Shows `dialog` modally and runs `action` inside its modal loop. A watchdog
+// fails the test and ends the loop if the dialog is still up after the
+// timeout. Returns ShowModal's result.
+int RunModal(wxDialog& dialog, std::function<void()> action, int timeoutMs = 10000);
+int RunModal(wxDialog* dialog, std::function<void()> action, int timeoutMs = 10000);
+
+// While alive, modal dialogs may be shown (a test that opens one on purpose).
+class AllowModal {
+public:
+    AllowModal();
+    ~AllowModal();
+};
+
+// While alive, message boxes are answered OK without being shown and kept.
+struct MessageBox {
+    wxString message;
+    wxString caption;
+};
+class MessageBoxRecorder {
+public:
+    MessageBoxRecorder();
+    ~MessageBoxRecorder();
+    const std::vector<MessageBox>& Boxes() const;
+};
+
+// A folder made fresh for one test and removed after it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const wxString& Path() const { return path; }
+    // Writes bytes to a file below the folder and returns its full path.
+    wxString Write(const wxString& name, const std::string& bytes) const;
+
+private:
+    wxString path;
+};
+
+// The sample installation compiled in the build tree.
+wxString StageRoot();
+wxString StageDataFiles();
+
+}  // namespace guitest

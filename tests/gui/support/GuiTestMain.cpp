@@ -1,0 +1,185 @@
+// The main of every GUI test binary: wx is started once, asserts fail the
+// test, logging goes to stderr, and no unplanned modal dialog can hang a run.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "GuiTest.h"
+
+namespace guitest {
+namespace {
+
+int g_allowModal = 0;
+std::vector<MessageBox>* g_boxes = nullptr;
+
+class TestModalHook : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (g_boxes) {
+            if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+                g_boxes->push_back({box->GetMessage(), box->GetTitle()});
+                return wxID_OK;
+            }
+        }
+        if (g_allowModal > 0) return wxID_NONE;
+        ADD_FAILURE() << "unplanned modal dialog: \"" << dialog->GetTitle().utf8_string() << "\"";
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+class TestApp : public wxApp {
+public:
+    bool OnInit() override {
+        wxLog::SetActiveTarget(new wxLogStderr);
+        hook.Register();
+        return true;
+    }
+    int OnExit() override {
+        hook.Unregister();
+        return wxApp::OnExit();
+    }
+    void OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond,
+                         const wxChar* msg) override {
+        ADD_FAILURE() << "wx assert " << wxString(file) << ":" << line << " " << wxString(func) << ": "
+                      << wxString(cond) << " " << wxString(msg);
+    }
+
+private:
+    TestModalHook hook;
+};
+
+}  // namespace
+
+void Pump() {
+    for (int round = 0; round < 50; ++round) {
+        bool busy = wxTheApp->Pending() || wxTheApp->HasPendingEvents();
+        while (wxTheApp->Pending()) wxTheApp->Dispatch();
+        wxTheApp->ProcessPendingEvents();
+        busy = wxTheApp->ProcessIdle() || busy;
+        if (!busy) break;
+    }
+}
+
+void Press(wxWindow* button) {
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+void Press(wxWindow* parent, int id) {
+    wxWindow* button = parent->FindWindow(id);
+    ASSERT_NE(button, nullptr) << "no control with id " << id;
+    Press(button);
+}
+
+int RunModal(wxDialog& dialog, std::function<void()> action, int timeoutMs) {
+    return RunModal(&dialog, std::move(action), timeoutMs);
+}
+
+int RunModal(wxDialog* dialog, std::function<void()> action, int timeoutMs) {
+    AllowModal allow;
+    wxTimer watchdog;
+    bool fired = false;
+    wxWindowID shown = dialog->GetId();
+    watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        fired = true;
+        ADD_FAILURE() << "watchdog: dialog " << shown << " still modal";
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal()) d->EndModal(wxID_CANCEL);
+    });
+    watchdog.StartOnce(timeoutMs);
+    // Showing can dispatch events before the modal loop runs: act only once
+    // the dialog is really modal.
+    std::function<void()> start;
+    start = [&] {
+        if (!dialog->IsModal()) {
+            dialog->CallAfter(start);
+            return;
+        }
+        if (action) action();
+    };
+    dialog->CallAfter(start);
+    const int result = dialog->ShowModal();
+    watchdog.Stop();
+    (void)fired;
+    return result;
+}
+
+AllowModal::AllowModal() { ++g_allowModal; }
+AllowModal::~AllowModal() { --g_allowModal; }
+
+namespace {
+std::vector<MessageBox> g_recorded;
+}
+MessageBoxRecorder::MessageBoxRecorder() {
+    g_recorded.clear();
+    g_boxes = &g_recorded;
+}
+MessageBoxRecorder::~MessageBoxRecorder() { g_boxes = nullptr; }
+const std::vector<MessageBox>& MessageBoxRecorder::Boxes() const { return g_recorded; }
+
+TempDir::TempDir() {
+    wxString base = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/velmortest");
+    wxRemoveFile(base);
+    wxFileName::Mkdir(base, 0700, wxPATH_MKDIR_FULL);
+    path = base;
+}
+TempDir::~TempDir() { wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE); }
+
+wxString TempDir::Write(const wxString& name, const std::string& bytes) const {
+    wxString full = path + "/" + name;
+    wxFileName::Mkdir(wxFileName(full).GetPath(), 0700, wxPATH_MKDIR_FULL);
+    std::ofstream out(full.fn_str(), std::ios::binary);
+    out << bytes;
+    return full;
+}
+
+wxString StageRoot() { return VELMOR_STAGE_ROOT; }
+wxString StageDataFiles() { return VELMOR_STAGE_DATAFILES; }
+
+}  // namespace guitest
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();  // discovery needs no display
+
+    // Keep the run away from the real home: settings, lock and caches.
+    char home[] = "/tmp/velmorguiXXXXXX";
+    if (!mkdtemp(home)) return 2;
+    const std::string h = home;
+    for (const char* sub : {"/config", "/cache", "/data", "/runtime"}) mkdir((h + sub).c_str(), 0700);
+    setenv("HOME", home, 1);
+    setenv("XDG_CONFIG_HOME", (h + "/config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (h + "/cache").c_str(), 1);
+    setenv("XDG_DATA_HOME", (h + "/data").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (h + "/runtime").c_str(), 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
+
+    wxApp::SetInstance(new guitest::TestApp);
+    if (!wxEntryStart(argc, argv)) return 2;
+    int result = 1;
+    if (wxTheApp->CallOnInit()) {
+        wxInitAllImageHandlers();
+        result = RUN_ALL_TESTS();
+        wxTheApp->OnExit();
+    }
+    wxEntryCleanup();
+    wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
+    return result;
+}

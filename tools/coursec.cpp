@@ -1,0 +1,2 @@
+// Placeholder until the course compiler lands.
+int main() { return 0; }

@@ -15,6 +15,11 @@ namespace guitest {
 // Processes pending and idle events until none are left (no sleeping).
 void Pump();
 
+// Runs an event loop until `done` says so or the time-out passes, for the
+// few tests that watch something happen in real time (real playback).
+// Returns whether `done` became true.
+bool RunUntil(std::function<bool()> done, int timeoutMs);
+
 // Sends a button press the way a click does: wxEVT_BUTTON from the button.
 void Press(wxWindow* button);
 // Presses the child of `parent` with this id.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dir.h>
+#include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -73,6 +74,18 @@ void Pump() {
         busy = wxTheApp->ProcessIdle() || busy;
         if (!busy) break;
     }
+}
+
+bool RunUntil(std::function<bool()> done, int timeoutMs) {
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    const wxLongLong end = wxGetLocalTimeMillis() + timeoutMs;
+    while (!done()) {
+        if (wxGetLocalTimeMillis() > end) return false;
+        loop.DispatchTimeout(20);
+        wxTheApp->ProcessPendingEvents();
+    }
+    return true;
 }
 
 void Press(wxWindow* button) {

@@ -53,9 +53,7 @@ bool WriteString(wxFFile& file, const wxString& text) {
 
 }  // namespace
 
-wxString ElementValue(const wxString& value) {
-    return value.empty() ? value : value.Left(value.length() - 1);
-}
+wxString ElementValue(const wxString& value) { return value.empty() ? value : value.Left(value.length() - 1); }
 
 FileDB::FileDB() { InitializeVariables(); }
 

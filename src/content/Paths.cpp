@@ -3,9 +3,7 @@
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
 
-wxString JoinPath(const wxString& folder, const wxString& name) {
-    return folder + wxFILE_SEP_PATH + name;
-}
+wxString JoinPath(const wxString& folder, const wxString& name) { return folder + wxFILE_SEP_PATH + name; }
 
 bool IsSafeRecordingName(const wxString& name) {
     if (name.StartsWith("/") || name.StartsWith("\\") || (name.length() > 1 && name[1] == ':')) return false;

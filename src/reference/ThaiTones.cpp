@@ -10,83 +10,83 @@
 #include "app/Globals.h"
 #include "content/FileDB.h"
 #include "content/Paths.h"
+#include "reference/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiTones, wxDialog);
 
-wxBEGIN_EVENT_TABLE(ThaiTones, DeferredDestroyDialog)
-    EVT_BUTTON(ID_PRONOUNCE_MIDTONE, ThaiTones::OnPronounceMidtoneClick)
-    EVT_BUTTON(ID_MIDTONE_TONERULES, ThaiTones::OnMidtoneTonerulesClick)
-    EVT_BUTTON(ID_MIDTONE_SAMPLEWORDS, ThaiTones::OnMidtoneSamplewordsClick)
-    EVT_BUTTON(ID_PRONOUNCE_LOWTONE, ThaiTones::OnPronounceLowtoneClick)
-    EVT_BUTTON(ID_LOWTONE_TONERULES, ThaiTones::OnLowtoneTonerulesClick)
-    EVT_BUTTON(ID_LOWTONE_SAMPLEWORDS, ThaiTones::OnLowtoneSamplewordsClick)
-    EVT_BUTTON(ID_PRONOUNCE_HIGHTONE, ThaiTones::OnPronounceHightoneClick)
-    EVT_BUTTON(ID_HIGHTONE_TONERULES, ThaiTones::OnHightoneTonerulesClick)
-    EVT_BUTTON(ID_HIGHTONE_SAMPLEWORDS, ThaiTones::OnHightoneSamplewordsClick)
-    EVT_BUTTON(ID_PRONOUNCE_RISINGTONE, ThaiTones::OnPronounceRisingtoneClick)
-    EVT_BUTTON(ID_RISINGTONE_TONERULES, ThaiTones::OnRisingtoneTonerulesClick)
-    EVT_BUTTON(ID_RISINGTONE_SAMPLEWORDS, ThaiTones::OnRisingtoneSamplewordsClick)
-    EVT_BUTTON(ID_PRONOUNCE_FALLINGTONE, ThaiTones::OnPronounceFallingtoneClick)
-    EVT_BUTTON(ID_FALLINGTONE_TONERULES, ThaiTones::OnFallingtoneTonerulesClick)
-    EVT_BUTTON(ID_FALLINGTONE_SAMPLEWORDS, ThaiTones::OnFallingtoneSamplewordsClick)
-    EVT_BUTTON(ID_THAITONE1BTN6, ThaiTones::OnThaiTone1Btn6Click)
-    EVT_BUTTON(ID_THAITONE2BTN6, ThaiTones::OnThaiTone2Btn6Click)
-    EVT_BUTTON(ID_THAITONE3BTN6, ThaiTones::OnThaiTone3Btn6Click)
-    EVT_BUTTON(ID_THAITONE4BTN6, ThaiTones::OnThaiTone4Btn6Click)
-    EVT_BUTTON(ID_RETURNBTN6, ThaiTones::OnReturnBtn6Click)
-    EVT_CLOSE(ThaiTones::OnCloseEvent)
-    EVT_TIMER(ID_TIMER6, ThaiTones::OnTimerEvent)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ThaiTones, DeferredDestroyDialog) EVT_BUTTON(ID_PRONOUNCE_MIDTONE,
+                                                                 ThaiTones::OnPronounceMidtoneClick)
+    EVT_BUTTON(ID_MIDTONE_TONERULES, ThaiTones::OnMidtoneTonerulesClick) EVT_BUTTON(
+        ID_MIDTONE_SAMPLEWORDS, ThaiTones::OnMidtoneSamplewordsClick) EVT_BUTTON(ID_PRONOUNCE_LOWTONE,
+                                                                                 ThaiTones::OnPronounceLowtoneClick)
+        EVT_BUTTON(ID_LOWTONE_TONERULES, ThaiTones::OnLowtoneTonerulesClick) EVT_BUTTON(
+            ID_LOWTONE_SAMPLEWORDS,
+            ThaiTones::OnLowtoneSamplewordsClick) EVT_BUTTON(ID_PRONOUNCE_HIGHTONE, ThaiTones::OnPronounceHightoneClick)
+            EVT_BUTTON(ID_HIGHTONE_TONERULES, ThaiTones::OnHightoneTonerulesClick)
+                EVT_BUTTON(ID_HIGHTONE_SAMPLEWORDS, ThaiTones::OnHightoneSamplewordsClick)
+                    EVT_BUTTON(ID_PRONOUNCE_RISINGTONE, ThaiTones::OnPronounceRisingtoneClick)
+                        EVT_BUTTON(ID_RISINGTONE_TONERULES, ThaiTones::OnRisingtoneTonerulesClick)
+                            EVT_BUTTON(ID_RISINGTONE_SAMPLEWORDS, ThaiTones::OnRisingtoneSamplewordsClick)
+                                EVT_BUTTON(ID_PRONOUNCE_FALLINGTONE, ThaiTones::OnPronounceFallingtoneClick)
+                                    EVT_BUTTON(ID_FALLINGTONE_TONERULES, ThaiTones::OnFallingtoneTonerulesClick)
+                                        EVT_BUTTON(ID_FALLINGTONE_SAMPLEWORDS, ThaiTones::OnFallingtoneSamplewordsClick)
+                                            EVT_BUTTON(ID_THAITONE1BTN6, ThaiTones::OnThaiTone1Btn6Click)
+                                                EVT_BUTTON(ID_THAITONE2BTN6, ThaiTones::OnThaiTone2Btn6Click)
+                                                    EVT_BUTTON(ID_THAITONE3BTN6, ThaiTones::OnThaiTone3Btn6Click)
+                                                        EVT_BUTTON(ID_THAITONE4BTN6, ThaiTones::OnThaiTone4Btn6Click)
+                                                            EVT_BUTTON(ID_RETURNBTN6, ThaiTones::OnReturnBtn6Click)
+                                                                EVT_CLOSE(ThaiTones::OnCloseEvent)
+                                                                    EVT_TIMER(ID_TIMER6, ThaiTones::OnTimerEvent)
+                                                                        wxEND_EVENT_TABLE()
 
-namespace {
+                                                                            namespace {
+    enum { kMid, kLow, kHigh, kRising, kFalling };
 
-enum { kMid, kLow, kHigh, kRising, kFalling };
+    const std::array<const char*, ThaiTones::kToneCount> kToneNames = {
+        {"MIDTONE", "LOWTONE", "HIGHTONE", "RISINGTONE", "FALLINGTONE"}};
+    const std::array<const char*, ThaiTones::kToneCount> kToneLabels = {
+        {"MID tone", "LOW tone", "HIGH tone", "RISING tone", "FALLING tone"}};
+    const std::array<const char*, ThaiTones::kMarkCount> kMarkNames = {{"MAIEHK", "MAITOH", "MAIDTREE", "MAIJATTAWA"}};
+    const std::array<const char*, ThaiTones::kMarkCount> kMarkLabels = {
+        {"MAI-EHK", "MAI-TOH", "MAI-DTREE", "MAI-JATTAWA"}};
 
-const std::array<const char*, ThaiTones::kToneCount> kToneNames = {
-    {"MIDTONE", "LOWTONE", "HIGHTONE", "RISINGTONE", "FALLINGTONE"}};
-const std::array<const char*, ThaiTones::kToneCount> kToneLabels = {
-    {"MID tone", "LOW tone", "HIGH tone", "RISING tone", "FALLING tone"}};
-const std::array<const char*, ThaiTones::kMarkCount> kMarkNames = {{"MAIEHK", "MAITOH", "MAIDTREE", "MAIJATTAWA"}};
-const std::array<const char*, ThaiTones::kMarkCount> kMarkLabels = {
-    {"MAI-EHK", "MAI-TOH", "MAI-DTREE", "MAI-JATTAWA"}};
+    struct ToneIds {
+        int pronounce, rules, samples;
+    };
+    const std::array<ToneIds, ThaiTones::kToneCount> kToneIds = {{
+        {ThaiTones::ID_PRONOUNCE_MIDTONE, ThaiTones::ID_MIDTONE_TONERULES, ThaiTones::ID_MIDTONE_SAMPLEWORDS},
+        {ThaiTones::ID_PRONOUNCE_LOWTONE, ThaiTones::ID_LOWTONE_TONERULES, ThaiTones::ID_LOWTONE_SAMPLEWORDS},
+        {ThaiTones::ID_PRONOUNCE_HIGHTONE, ThaiTones::ID_HIGHTONE_TONERULES, ThaiTones::ID_HIGHTONE_SAMPLEWORDS},
+        {ThaiTones::ID_PRONOUNCE_RISINGTONE, ThaiTones::ID_RISINGTONE_TONERULES, ThaiTones::ID_RISINGTONE_SAMPLEWORDS},
+        {ThaiTones::ID_PRONOUNCE_FALLINGTONE, ThaiTones::ID_FALLINGTONE_TONERULES,
+         ThaiTones::ID_FALLINGTONE_SAMPLEWORDS},
+    }};
 
-struct ToneIds {
-    int pronounce, rules, samples;
-};
-const std::array<ToneIds, ThaiTones::kToneCount> kToneIds = {{
-    {ThaiTones::ID_PRONOUNCE_MIDTONE, ThaiTones::ID_MIDTONE_TONERULES, ThaiTones::ID_MIDTONE_SAMPLEWORDS},
-    {ThaiTones::ID_PRONOUNCE_LOWTONE, ThaiTones::ID_LOWTONE_TONERULES, ThaiTones::ID_LOWTONE_SAMPLEWORDS},
-    {ThaiTones::ID_PRONOUNCE_HIGHTONE, ThaiTones::ID_HIGHTONE_TONERULES, ThaiTones::ID_HIGHTONE_SAMPLEWORDS},
-    {ThaiTones::ID_PRONOUNCE_RISINGTONE, ThaiTones::ID_RISINGTONE_TONERULES, ThaiTones::ID_RISINGTONE_SAMPLEWORDS},
-    {ThaiTones::ID_PRONOUNCE_FALLINGTONE, ThaiTones::ID_FALLINGTONE_TONERULES,
-     ThaiTones::ID_FALLINGTONE_SAMPLEWORDS},
-}};
+    struct MarkIds {
+        int character, pronounce, name;
+    };
+    const std::array<MarkIds, ThaiTones::kMarkCount> kMarkIds = {{
+        {ThaiTones::ID_THAITONE1, ThaiTones::ID_THAITONE1BTN6, ThaiTones::ID_THAITONE1NAME},
+        {ThaiTones::ID_THAITONE2, ThaiTones::ID_THAITONE2BTN6, ThaiTones::ID_THAITONE2NAME},
+        {ThaiTones::ID_THAITONE3, ThaiTones::ID_THAITONE3BTN6, ThaiTones::ID_THAITONE3NAME},
+        {ThaiTones::ID_THAITONE4, ThaiTones::ID_THAITONE4BTN6, ThaiTones::ID_THAITONE4NAME},
+    }};
 
-struct MarkIds {
-    int character, pronounce, name;
-};
-const std::array<MarkIds, ThaiTones::kMarkCount> kMarkIds = {{
-    {ThaiTones::ID_THAITONE1, ThaiTones::ID_THAITONE1BTN6, ThaiTones::ID_THAITONE1NAME},
-    {ThaiTones::ID_THAITONE2, ThaiTones::ID_THAITONE2BTN6, ThaiTones::ID_THAITONE2NAME},
-    {ThaiTones::ID_THAITONE3, ThaiTones::ID_THAITONE3BTN6, ThaiTones::ID_THAITONE3NAME},
-    {ThaiTones::ID_THAITONE4, ThaiTones::ID_THAITONE4BTN6, ThaiTones::ID_THAITONE4NAME},
-}};
+    enum class GroupKind { None, Tone, ToneMark };
 
-enum class GroupKind { None, Tone, ToneMark };
-
-wxButton* SoundButton(wxWindow* parent, int id, const wxString& label, const wxSize& size) {
-    auto* button = new wxButton(parent, id, label, wxDefaultPosition, size, 0);
-    button->SetForegroundColour(wxColour(0, 255, 255));
-    button->SetBackgroundColour(wxColour(128, 128, 192));
-    return button;
-}
+    wxButton* SoundButton(wxWindow * parent, int id, const wxString& label, const wxSize& size) {
+        auto* button = WithId(new wxButton(parent, kCreationId, label, wxDefaultPosition, size, 0), id);
+        button->SetForegroundColour(wxColour(0, 255, 255));
+        button->SetBackgroundColour(wxColour(128, 128, 192));
+        return button;
+    }
 
 }  // namespace
 
 ThaiTones::ThaiTones() = default;
 
-ThaiTones::ThaiTones(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                     const wxSize& size, long style) {
+ThaiTones::ThaiTones(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                     long style) {
     auto db = std::make_unique<FileDB>();
     Create(parent, id, caption, pos, size, style);
     firstTone = lastTone = currTone = nullptr;
@@ -116,8 +116,8 @@ ThaiTones::~ThaiTones() {
     UnLoadToneFile();
 }
 
-bool ThaiTones::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                       const wxSize& size, long style) {
+bool ThaiTones::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                       long style) {
     pronounceButtons.fill(nullptr);
     toneRulesButtons.fill(nullptr);
     sampleWordsButtons.fill(nullptr);
@@ -127,7 +127,8 @@ bool ThaiTones::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
     returnButton = nullptr;
 
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
+    wxDialog::Create(parent, CreationId(id), caption, pos, size, style);
+    SetId(id);
     CreateControls();
     if (GetSizer()) {
         GetSizer()->Fit(this);
@@ -180,15 +181,16 @@ void ThaiTones::CreateControls() {
     for (int mark = 0; mark < kMarkCount; ++mark) {
         auto* column = new wxBoxSizer(wxVERTICAL);
         marks->Add(column, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        markCharacterBoxes[mark] = new wxTextCtrl(this, kMarkIds[mark].character, wxEmptyString, wxDefaultPosition,
-                                                  wxSize(70, 70), wxTE_READONLY | wxTE_CENTRE);
+        markCharacterBoxes[mark] = WithId(new wxTextCtrl(this, kCreationId, wxEmptyString, wxDefaultPosition,
+                                                         wxSize(70, 70), wxTE_READONLY | wxTE_CENTRE),
+                                          kMarkIds[mark].character);
         markCharacterBoxes[mark]->SetFont(markFont);
         column->Add(markCharacterBoxes[mark], 0, full, 5);
-        markPronounceButtons[mark] =
-            SoundButton(this, kMarkIds[mark].pronounce, _("Pronounciation"), wxDefaultSize);
+        markPronounceButtons[mark] = SoundButton(this, kMarkIds[mark].pronounce, _("Pronounciation"), wxDefaultSize);
         column->Add(markPronounceButtons[mark], 0, full, 5);
-        column->Add(new wxTextCtrl(this, kMarkIds[mark].name, wxGetTranslation(kMarkLabels[mark]), wxDefaultPosition,
-                                   wxDefaultSize, wxTE_READONLY | wxTE_CENTRE),
+        column->Add(WithId(new wxTextCtrl(this, kCreationId, wxGetTranslation(kMarkLabels[mark]), wxDefaultPosition,
+                                          wxDefaultSize, wxTE_READONLY | wxTE_CENTRE),
+                           kMarkIds[mark].name),
                     0, across, 5);
     }
 
@@ -204,13 +206,15 @@ void ThaiTones::CreateControls() {
                               _("These are the most important and most common rules governing this tone.")),
              0, across, 5);
 
-    toneRulesBox = new wxTextCtrl(this, ID_TONERULES, wxEmptyString, wxDefaultPosition, wxSize(-1, 100),
-                                  wxTE_MULTILINE | wxTE_READONLY);
+    toneRulesBox = WithId(new wxTextCtrl(this, kCreationId, wxEmptyString, wxDefaultPosition, wxSize(-1, 100),
+                                         wxTE_MULTILINE | wxTE_READONLY),
+                          ID_TONERULES);
     top->Add(toneRulesBox, 0, full, 5);
 
     top->Add(5, 5, 0, across, 5);
 
-    returnButton = new wxButton(this, ID_RETURNBTN6, _("Return"), wxDefaultPosition, wxDefaultSize, 0);
+    returnButton =
+        WithId(new wxButton(this, kCreationId, _("Return"), wxDefaultPosition, wxDefaultSize, 0), ID_RETURNBTN6);
     returnButton->SetDefault();
     top->Add(returnButton, 0, full, 5);
 }

@@ -451,6 +451,17 @@ TEST_F(ThaiTonesTest, SoundButtonClearsTheRulesBoxFirst) {
     EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
+TEST_F(ThaiTonesTest, ToneRulesTouchesNeitherThePlayerNorTheButtons) {
+    Write(FullFile());
+    RecordEverything(FullFile());
+    Open();
+    for (int row = 0; row < 5; ++row) Press(kRules[row]);
+    EXPECT_TRUE(fake.Calls().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
+    for (int id : SoundButtonIds()) EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_EQ(Box(kRulesBox), "rules of FALLINGTONE");
+}
+
 TEST_F(ThaiTonesTest, AllNineteenButtonsAreDisabledWhilePlayingAndReturnStays) {
     Write(FullFile());
     Record("m_MAITOH.wav");

@@ -347,6 +347,30 @@ TEST_P(LetterCardTest, ReturnAndTheCloseBoxDestroyTheModalDialog) {
 INSTANTIATE_TEST_SUITE_P(Lessons, LetterCardTest, testing::ValuesIn(kLessons),
                          [](const testing::TestParamInfo<Lesson>& info) { return std::string(info.param.label); });
 
+wxString Label(wxWindow* dialog, int id) {
+    wxWindow* w = dialog->FindWindow(id);
+    return w ? w->GetLabel() : wxString("<none>");
+}
+
+TEST(LetterCardRealPlayer, TheMediaControlTakesThePronunciationButtonsId) {
+    guitest::TempDir dir;
+    dataFilesPath = dir.Path();
+    for (const Lesson& lesson : kLessons) {
+        // No fake: the toolkit's own control, whose id lies past its
+        // portable range, must come up without an assert.
+        wxWeakRef<wxDialog> dialog = lesson.open();
+        wxWindow* media = dialog->FindWindow("mediaCtrl");
+        ASSERT_NE(media, nullptr) << lesson.label;
+        EXPECT_EQ(media->GetId(), lesson.pronounce);
+        EXPECT_NE(dynamic_cast<wxButton*>(dialog->FindWindow(lesson.pronounce)), nullptr)
+            << "the button is found by its id";
+        dialog->Destroy();
+        guitest::Pump();
+        EXPECT_FALSE(dialog);
+    }
+    dataFilesPath.clear();
+}
+
 // What each dialog has of its own.
 
 class LessonLayoutTest : public testing::Test {
@@ -361,11 +385,6 @@ protected:
     guitest::FakePlayer fake;
     wxWeakRef<wxDialog> dialog;
 };
-
-wxString Label(wxWindow* dialog, int id) {
-    wxWindow* w = dialog->FindWindow(id);
-    return w ? w->GetLabel() : wxString("<none>");
-}
 
 TEST_F(LessonLayoutTest, ConsonantDialogTitlesAndLabels) {
     dialog = new ThaiAlphabetConsonants(nullptr);

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/FileDB.h"
+
+namespace {
+
+class CompilerFolder {
+public:
+    CompilerFolder() {
+        wxString base = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/velmorcc");
+        wxRemoveFile(base);
+        wxFileName::Mkdir(base, 0700);
+        path = base.utf8_string();
+    }
+    ~CompilerFolder() { wxFileName::Rmdir(wxString::FromUTF8(path), wxPATH_RMDIR_RECURSIVE); }
+    std::string Write(const std::string& name, const std::string& bytes) const {
+        const std::string full = path + "/" + name;
+        std::ofstream(full, std::ios::binary) << bytes;
+        return full;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(path + "/" + name, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    bool Exists(const std::string& name) const { return wxFileExists(wxString::FromUTF8(path + "/" + name)); }
+    // Runs the compiler on the named sources into this folder; stderr kept.
+    int Compile(const std::vector<std::string>& sources, bool withList = false) {
+        std::string cmd = std::string("'") + VELMOR_COURSEC + "'";
+        if (withList) cmd += " --recordings '" + path + "/list.tsv'";
+        cmd += " '" + path + "'";
+        for (const std::string& s : sources) cmd += " '" + path + "/" + s + "'";
+        cmd += " 2>'" + path + "/stderr.txt'";
+        const int rc = std::system(cmd.c_str());
+        errors = Read("stderr.txt");
+        return rc;
+    }
+    std::string path;
+    std::string errors;
+};
+
+using Elements = std::vector<std::pair<std::string, std::string>>;
+
+Elements ReadBack(const std::string& file) {
+    FileDB db;
+    db.SetFileName(wxString::FromUTF8(file));
+    db.ReadFile();
+    Elements out;
+    wxString name, value;
+    for (bool ok = db.GetFirstElement(name, value); ok; ok = db.GetNextElement(name, value))
+        out.emplace_back(name.utf8_string(), value.utf8_string());
+    return out;
+}
+
+TEST(CourseCompiler, WritesElementsWithAFinalLineFeedAndEmptyMarkers) {
+    CompilerFolder dir;
+    dir.Write("Unit07.txt",
+              "# a comment\n"
+              "UNIT_NUMBER: 7\n"
+              "UNIT_NAME:   Spaced Title  \n"
+              "\n"
+              "CHAPTER_NOTES: <<\n"
+              "first line\n"
+              "  indented line\n"
+              ">>\n"
+              "{\n"
+              "THAI_STRING: น้ำ\n"
+              "PRONOUNCIATION_FILE: u07c01i01.wav\n"
+              "}\n"
+              "EMPTY:\n");
+    ASSERT_EQ(dir.Compile({"Unit07.txt"}), 0) << dir.errors;
+    const Elements expected = {
+        {"UNIT_NUMBER", "7\n"},
+        {"UNIT_NAME", "Spaced Title\n"},
+        {"CHAPTER_NOTES", "first line\n  indented line\n"},
+        {"BEGINELEMENTDATA", ""},
+        {"", ""},  // the marker's empty value string
+        {"THAI_STRING", "น้ำ\n"},
+        {"PRONOUNCIATION_FILE", "u07c01i01.wav\n"},
+        {"ENDELEMENTDATA", ""},
+        {"", ""},
+        {"EMPTY", "\n"},
+        {"", ""},  // the reader's closing element
+    };
+    EXPECT_EQ(ReadBack(dir.path + "/Unit07.lzq"), expected);
+    EXPECT_FALSE(dir.Exists("Unit07.lzq.tmp"));
+}
+
+TEST(CourseCompiler, ListsEachRecordingWithTheWordsItSpeaks) {
+    CompilerFolder dir;
+    dir.Write("a.txt",
+              "{\n"
+              "THAI_STRING: สวัสดี\n"
+              "PRONOUNCIATION_FILE: hello.wav\n"
+              "}\n"
+              "THAI_CHARACTER: ก\n"
+              "PRONOUNCIATION: cons01.wav | กอ ไก่\n"
+              "SAMPLES_FILE: hello.wav | สวัสดี\n");
+    dir.Write("b.txt", "TONEMARK_PRONOUNCIATION_FILE: mark.wav|ไม้เอก\n");
+    ASSERT_EQ(dir.Compile({"a.txt", "b.txt"}, true), 0) << dir.errors;
+    EXPECT_EQ(dir.Read("list.tsv"), "hello.wav\tสวัสดี\ncons01.wav\tกอ ไก่\nmark.wav\tไม้เอก\n");
+    // The spoken words are not part of the stored value.
+    const Elements a = ReadBack(dir.path + "/a.lzq");
+    ASSERT_GE(a.size(), 8u);
+    EXPECT_EQ(a[7], (std::pair<std::string, std::string>{"PRONOUNCIATION", "cons01.wav\n"}));
+}
+
+struct BrokenSource {
+    const char* label;
+    std::string text;
+    std::string message;  // expected on stderr, after "bad.txt:"
+};
+
+class BrokenSourceTest : public testing::TestWithParam<BrokenSource> {};
+
+TEST_P(BrokenSourceTest, StopsWithFileLineAndLeavesNoOutput) {
+    CompilerFolder dir;
+    dir.Write("good.txt", "UNIT_NAME: fine\n");
+    dir.Write("bad.txt", GetParam().text);
+    // A stale output from an earlier good build must not survive either.
+    dir.Write("bad.lzq", "stale");
+    EXPECT_NE(dir.Compile({"good.txt", "bad.txt"}, true), 0);
+    EXPECT_NE(dir.errors.find("bad.txt:" + GetParam().message), std::string::npos) << dir.errors;
+    EXPECT_FALSE(dir.Exists("bad.lzq"));
+    EXPECT_FALSE(dir.Exists("good.lzq"));
+    EXPECT_FALSE(dir.Exists("list.tsv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, BrokenSourceTest,
+    testing::Values(
+        BrokenSource{"NoColon", "UNIT_NAME: a\njust words\n", "2: unknown syntax"},
+        BrokenSource{"IndentedLine", "CHAPTER_NOTES: one\n  two\n", "2: unexpected indented line"},
+        BrokenSource{"UnterminatedBlock", "A: b\nCHAPTER_NOTES: <<\ntext\nmore\n", "2: unterminated block"},
+        BrokenSource{"UnclosedItem", "{\nTHAI_STRING: ก\n\n", "1: item not closed"},
+        BrokenSource{"NestedItem", "{\n{\n}\n}\n", "2: item opened inside the item of line 1"},
+        BrokenSource{"CloseWithoutOpen", "A: b\n}\n", "2: '}' without an open item"},
+        BrokenSource{"NotUtf8", "A: b\nTHAI_STRING: \xe0\xb8\n", "2: not valid UTF-8"},
+        BrokenSource{"OverlongUtf8", "THAI_STRING: \xc0\xaf\n", "1: not valid UTF-8"},
+        BrokenSource{"NulByte", std::string("A: b\0c\n", 7), "1: NUL byte"},
+        BrokenSource{"EmptyKey", ": value\n", "1: empty key"},
+        BrokenSource{"MarkerAsKey", "ENDELEMENTDATA: x\n", "1: write items with '{' and '}'"},
+        BrokenSource{"RecordingClimbsOut", "THAI_STRING: ก\nPRONOUNCIATION: ../x.wav\n", "2: recording name"},
+        BrokenSource{"RecordingInFolder", "PRONOUNCIATION: sub/x.wav | ก\n", "1: recording name"},
+        BrokenSource{"RecordingNotWav", "PRONOUNCIATION: x.mp3 | ก\n", "1: recording name"},
+        BrokenSource{"RecordingWithoutThai", "PRONOUNCIATION: x.wav\n", "1: no Thai text"},
+        BrokenSource{"ItemRecordingBeforeItsThai", "THAI_STRING: ก\n{\nPRONOUNCIATION_FILE: x.wav\n}\n",
+                     "3: no Thai text"},
+        BrokenSource{"EmptySpokenText", "PRONOUNCIATION: x.wav |\n", "1: empty Thai text"},
+        BrokenSource{"RecordingSpeaksTwoTexts", "PRONOUNCIATION: x.wav | ก\nSAMPLES_FILE: x.wav | ข\n",
+                     "2: recording 'x.wav' already speaks other words at bad.txt:1"}),
+    [](const testing::TestParamInfo<BrokenSource>& info) { return std::string(info.param.label); });
+
+TEST(CourseCompiler, MissingSourceFailsWithoutOutput) {
+    CompilerFolder dir;
+    EXPECT_NE(dir.Compile({"absent.txt"}), 0);
+    EXPECT_NE(dir.errors.find("absent.txt: cannot open the source"), std::string::npos) << dir.errors;
+    EXPECT_FALSE(dir.Exists("absent.lzq"));
+}
+
+TEST(CourseCompiler, WithoutSourcesPrintsUsage) {
+    const std::string cmd = std::string("'") + VELMOR_COURSEC + "' only-a-folder 2>/dev/null";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+}
+
+}  // namespace

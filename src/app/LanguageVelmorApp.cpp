@@ -1,4 +1,89 @@
 #include "app/LanguageVelmorApp.h"
 
-bool LanguageVelmorApp::OnInit() { return false; }
-int LanguageVelmorApp::OnExit() { return wxApp::OnExit(); }
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/image.h>
+#include <wx/snglinst.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/Globals.h"
+#include "app/InstallSettings.h"
+#include "app/MainFrame.h"
+#include "content/Paths.h"
+
+wxIMPLEMENT_CLASS(LanguageVelmorApp, wxApp);
+
+namespace startup {
+
+bool ClaimSingleInstance() {
+    const wxString folder = LockFolder();
+    if (!wxFileName::DirExists(folder)) wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
+    m_checker = new wxSingleInstanceChecker;
+    if (m_checker->Create(kInstanceName, folder) && m_checker->IsAnotherRunning()) return false;
+    return true;
+}
+
+namespace {
+void AddHandlerOnce(wxImageHandler* handler) {
+    if (wxImage::FindHandler(handler->GetType()))
+        delete handler;
+    else
+        wxImage::AddHandler(handler);
+}
+}  // namespace
+
+void PrepareProgram() {
+    AddHandlerOnce(new wxXPMHandler);
+    AddHandlerOnce(new wxPNGHandler);
+    AddHandlerOnce(new wxJPEGHandler);
+    AddHandlerOnce(new wxGIFHandler);
+
+    programVersion = "1.0";
+    installPath = ReadInstallPath();
+    DerivePaths();
+
+    delete m_helpController;
+    m_helpController = new wxHtmlHelpController(wxHF_DEFAULT_STYLE);
+    m_helpController->AddBook(wxFileName(JoinPath(helpFilesPath, "VelmorandixHelp.hhp")), false);
+
+    chapterWorkDialogEnabled = false;
+    chapterWorkDialogClosing = false;
+
+    srand(static_cast<unsigned>(time(nullptr)));
+}
+
+MainFrame* OpenMainFrame() {
+    auto* frame = new MainFrame(nullptr, MainFrame::ID_MAINFRAME, _("Velmorandix"), wxDefaultPosition, wxSize(800, 600),
+                                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+    frame->Show(true);
+    return frame;
+}
+
+void ReleaseProgram() {
+    delete m_checker;
+    m_checker = nullptr;
+    // Freed here rather than left to the process end, so leak checks stay quiet.
+    delete m_helpController;
+    m_helpController = nullptr;
+}
+
+}  // namespace startup
+
+bool LanguageVelmorApp::OnInit() {
+    if (!startup::ClaimSingleInstance()) {
+        // Another copy runs: end silently and successfully. Returning false
+        // would make the toolkit report a failed start in the exit status.
+        startup::ReleaseProgram();
+        std::exit(EXIT_SUCCESS);
+    }
+    startup::PrepareProgram();
+    startup::OpenMainFrame();
+    return true;
+}
+
+int LanguageVelmorApp::OnExit() {
+    startup::ReleaseProgram();
+    return wxApp::OnExit();
+}

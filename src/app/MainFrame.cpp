@@ -1,0 +1,181 @@
+#include "app/MainFrame.h"
+
+#include <wx/combobox.h>
+#include <wx/filefn.h>
+#include <wx/html/helpctrl.h>
+#include <wx/imagbmp.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include "app/About.h"
+#include "app/Globals.h"
+#include "chapter/ThaiChapterWork.h"
+#include "content/Paths.h"
+#include "content/UnitList.h"
+
+wxIMPLEMENT_CLASS(MainFrame, wxFrame);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
+    EVT_MENU(ID_LANGUAGENOTES_MENUITEM, MainFrame::OnLanguagenotesMenuitemClick)
+    EVT_MENU(ID_THAIALPHABET_MENUITEM, MainFrame::OnThaialphabetMenuitemClick)
+    EVT_MENU(ID_THAIVOWELS_MENUITEM, MainFrame::OnThaivowelsMenuitemClick)
+    EVT_MENU(ID_THAITONES_MENUITEM, MainFrame::OnThaitonesMenuitemClick)
+    EVT_MENU(ID_ALPHADRILLS_ID, MainFrame::OnAlphadrillsIdClick)
+    EVT_MENU(ID_HELPINTRODUCTION_MENUITEM, MainFrame::OnHelpintroductionMenuitemClick)
+    EVT_MENU(ID_HELPABOUT_MENUITEM, MainFrame::OnHelpaboutMenuitemClick)
+    EVT_COMBOBOX(ID_UNIT_CB, MainFrame::OnUnitCbSelected)
+    EVT_COMBOBOX(ID_CHAPTER_CB, MainFrame::OnChapterCbSelected)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace {
+    const wxString kCredit = " Course and program by the Velmorandix authors";
+
+    // The toolkit reads ICO files through its image handlers here, not natively.
+    void EnsureIcoHandler() {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO)) wxImage::AddHandler(new wxICOHandler);
+    }
+}  // namespace
+
+MainFrame::MainFrame() = default;
+
+MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                     long style) {
+    Create(parent, id, caption, pos, size, style);
+
+    const wxString iconPath = JoinPath(installPath, "Velmorandix.ico");
+    if (wxFileExists(iconPath)) {
+        EnsureIcoHandler();
+        wxIcon icon;
+        if (icon.LoadFile(iconPath, wxBITMAP_TYPE_ICO)) SetIcon(icon);
+    }
+
+    statusBar->SetStatusText(wxEmptyString, 0);
+    statusBar->SetStatusText(wxEmptyString, 1);
+    statusBar->SetStatusText(kCredit, 2);
+
+    BuildUnitAndChapterList();
+
+    unitCB->Append("--- Select A Unit ---");
+    for (unitListEntry* unit = firstUL; unit; unit = unit->next)
+        unitCB->Append(wxString::Format("Unit %02li -- %s", unit->number, unit->name), static_cast<void*>(unit));
+    unitCB->SetSelection(0);
+
+    currUL = firstUL;
+    chapterCB->Disable();
+}
+
+MainFrame::~MainFrame() { FreeUnitList(); }
+
+bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                       long style) {
+    statusBar = nullptr;
+    unitCB = nullptr;
+    chapterCB = nullptr;
+    wxFrame::Create(parent, id, caption, pos, size, style, "frame");
+    CreateControls();
+    Centre();
+    return true;
+}
+
+void MainFrame::CreateControls() {
+    menuBar = new wxMenuBar;
+    auto* reference = new wxMenu;
+    reference->Append(ID_LANGUAGENOTES_MENUITEM, _("Language Notes"));
+    reference->Append(ID_THAIALPHABET_MENUITEM, _("Thai Alphabet"));
+    reference->Append(ID_THAIVOWELS_MENUITEM, _("Thai Vowels"));
+    reference->Append(ID_THAITONES_MENUITEM, _("Thai Tones"));
+    reference->Append(ID_ALPHADRILLS_ID, _("Alpha Drills"));
+    menuBar->Append(reference, _("Reference"));
+    auto* help = new wxMenu;
+    help->Append(ID_HELPINTRODUCTION_MENUITEM, _("Introduction"));
+    help->Append(ID_HELPABOUT_MENUITEM, _("About"));
+    menuBar->Append(help, _("Help"));
+    SetMenuBar(menuBar);
+
+    statusBar = new wxStatusBar(this, ID_STATUSBAR, wxST_SIZEGRIP | wxNO_BORDER);
+    statusBar->SetFieldsCount(3);
+    SetStatusBar(statusBar);
+
+    wxToolBar* toolBar = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL, ID_TOOLBAR);
+    unitCB = new wxComboBox(toolBar, ID_UNIT_CB, wxEmptyString, wxDefaultPosition, wxSize(300, -1), 0, nullptr,
+                            wxCB_DROPDOWN);
+    toolBar->AddControl(unitCB);
+    chapterCB = new wxComboBox(toolBar, ID_CHAPTER_CB, wxEmptyString, wxDefaultPosition, wxSize(300, -1), 0, nullptr,
+                               wxCB_DROPDOWN);
+    toolBar->AddControl(chapterCB);
+    toolBar->Realize();
+
+    auto* panel = new wxPanel(this, ID_PANEL, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
+    panel->SetBackgroundColour(wxColour(255, 255, 255));
+}
+
+void MainFrame::BuildUnitAndChapterList() { BuildUnitList(dataFilesPath); }
+
+bool MainFrame::ProcessEvent(wxEvent& event) {
+    if (event.IsCommandEvent() && chapterWorkDialogEnabled && chapterWorkDialogClosing) {
+        chapterWorkDialogEnabled = false;
+        if (chapterCB && chapterCB->GetCount() > 0) chapterCB->SetSelection(0);
+        if (unitCB) {
+            unitCB->SetSelection(0);
+            unitCB->Enable();
+        }
+        return true;
+    }
+    return wxFrame::ProcessEvent(event);
+}
+
+// The reference lessons are opened here as OpenModal<Lesson>(id, title).
+void MainFrame::OnLanguagenotesMenuitemClick(wxCommandEvent&) {}
+void MainFrame::OnThaialphabetMenuitemClick(wxCommandEvent&) {}
+void MainFrame::OnThaivowelsMenuitemClick(wxCommandEvent&) {}
+void MainFrame::OnThaitonesMenuitemClick(wxCommandEvent&) {}
+void MainFrame::OnAlphadrillsIdClick(wxCommandEvent&) {}
+
+void MainFrame::OnHelpintroductionMenuitemClick(wxCommandEvent&) {
+    if (m_helpController) m_helpController->DisplayContents();
+}
+
+void MainFrame::OnHelpaboutMenuitemClick(wxCommandEvent&) { OpenModal<About>(About::ID_ABOUT, _("About Velmorandix")); }
+
+void MainFrame::OnUnitCbSelected(wxCommandEvent&) {
+    const int selected = unitCB->GetSelection();
+    if (selected < 1) {
+        chapterCB->Disable();
+        return;
+    }
+    currUL = static_cast<unitListEntry*>(unitCB->GetClientData(static_cast<unsigned>(selected)));
+    currUnitNumber = currUL->number;
+
+    chapterCB->Clear();
+    chapterCB->Append("--- Select A Chapter ---");
+    for (chapterListEntry* chapter = currUL->firstChapter; chapter; chapter = chapter->next)
+        chapterCB->Append(wxString::Format("Chapter: %02li -- %s", chapter->number, chapter->name),
+                          static_cast<void*>(chapter));
+    chapterCB->SetSelection(0);
+    chapterCB->Enable();
+}
+
+void MainFrame::OnChapterCbSelected(wxCommandEvent&) {
+    if (chapterWorkDialogEnabled) return;
+    const int selected = chapterCB->GetSelection();
+    if (selected < 1) return;
+    auto* chapter = static_cast<chapterListEntry*>(chapterCB->GetClientData(static_cast<unsigned>(selected)));
+    if (!chapter) return;
+
+    unitCB->Disable();
+    chapterCB->Disable();
+    chapterWorkDialogClosing = false;
+    currChapterNumber = chapter->number;
+
+    auto* work = new ThaiChapterWork(this, ThaiChapterWork::ID_THAICHAPTERWORK, _("Chapter Work"), wxDefaultPosition,
+                                     wxSize(400, 300), kDialogStyle);
+    work->Show();
+}
+
+wxBitmap MainFrame::GetBitmapResource(const wxString&) { return wxNullBitmap; }
+wxIcon MainFrame::GetIconResource(const wxString&) { return wxNullIcon; }
+bool MainFrame::ShowToolTips() { return true; }

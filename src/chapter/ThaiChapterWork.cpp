@@ -1,0 +1,110 @@
+#include "chapter/ThaiChapterWork.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+
+#include "app/Globals.h"
+#include "chapter/ThaiChapterNotes.h"
+#include "reference/WideWindowId.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(ThaiChapterWork, wxDialog);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ThaiChapterWork, wxDialog)
+    EVT_BUTTON(ID_CHAPTERNOTES9, ThaiChapterWork::OnChapterNotes9Click)
+    EVT_BUTTON(ID_CHAPTERPHRASESANDSENTENCES9, ThaiChapterWork::OnChapterPhrasesAndSentences9Click)
+    EVT_BUTTON(ID_EXERCISES9, ThaiChapterWork::OnExercises9Click)
+    EVT_BUTTON(ID_PROGRESSTESTING9, ThaiChapterWork::OnProgressTesting9Click)
+    EVT_BUTTON(ID_RETURN9, ThaiChapterWork::OnReturn9Click)
+    EVT_CLOSE(ThaiChapterWork::OnCloseEvent)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace {
+    constexpr long kDialogStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+}
+
+ThaiChapterWork::ThaiChapterWork() = default;
+
+ThaiChapterWork::ThaiChapterWork(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                 const wxSize& size, long style) {
+    chapterWorkDialogEnabled = true;
+    Create(parent, id, caption, pos, size, style);
+}
+
+ThaiChapterWork::~ThaiChapterWork() {
+    chapterWorkDialogClosing = true;
+    // The main window resets its choosers; not while it is being torn down
+    // itself, when its own part of the object is already gone.
+    wxWindow* parent = GetParent();
+    if (parent && !parent->IsBeingDeleted()) {
+        wxCommandEvent closing(wxEVT_NULL, 0);
+        parent->GetEventHandler()->ProcessEvent(closing);
+    }
+}
+
+bool ThaiChapterWork::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                             const wxSize& size, long style) {
+    chapterNotesBtn = nullptr;
+    vocabularyBtn = nullptr;
+    exercisesBtn = nullptr;
+    progressTestingBtn = nullptr;
+    returnBtn = nullptr;
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, CreationId(id), caption, pos, size, style, "dialog");
+    SetId(id);
+    CreateControls();
+    if (GetSizer()) {
+        GetSizer()->Fit(this);
+        GetSizer()->SetSizeHints(this);
+    }
+    Centre();
+    return true;
+}
+
+void ThaiChapterWork::CreateControls() {
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    const wxSize buttonSize(140, 30);
+    auto addButton = [&](wxWindowID id, const wxString& label) {
+        auto* button = WithId(new wxButton(this, kCreationId, label, wxDefaultPosition, buttonSize), id);
+        top->Add(button, 0, wxGROW | wxALL, 5);
+        return button;
+    };
+    chapterNotesBtn = addButton(ID_CHAPTERNOTES9, _("Chapter Notes"));
+    vocabularyBtn = addButton(ID_CHAPTERPHRASESANDSENTENCES9, _("Vocabulary"));
+    exercisesBtn = addButton(ID_EXERCISES9, _("Exercises"));
+    progressTestingBtn = addButton(ID_PROGRESSTESTING9, _("Progress Testing"));
+    top->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    returnBtn = addButton(ID_RETURN9, _("Return"));
+    returnBtn->SetDefault();
+}
+
+void ThaiChapterWork::OnChapterNotes9Click(wxCommandEvent&) {
+    auto* notes = new ThaiChapterNotes(this, ThaiChapterNotes::ID_THAICHAPTERNOTES, _("Chapter Notes"),
+                                       wxDefaultPosition, wxSize(400, 300), kDialogStyle);
+    notes->ShowModal();
+}
+
+// The vocabulary dialog opens here.
+void ThaiChapterWork::OnChapterPhrasesAndSentences9Click(wxCommandEvent&) {}
+
+// The exercise wizard and its run start here.
+void ThaiChapterWork::OnExercises9Click(wxCommandEvent&) {}
+
+// The testing wizard and its test start here.
+void ThaiChapterWork::OnProgressTesting9Click(wxCommandEvent&) {}
+
+void ThaiChapterWork::PerformExercises() {}
+void ThaiChapterWork::PerformTesting() {}
+
+void ThaiChapterWork::OnReturn9Click(wxCommandEvent&) { Destroy(); }
+
+void ThaiChapterWork::OnCloseEvent(wxCloseEvent&) {
+    wxCommandEvent event;
+    OnReturn9Click(event);
+}
+
+wxBitmap ThaiChapterWork::GetBitmapResource(const wxString&) { return wxNullBitmap; }
+wxIcon ThaiChapterWork::GetIconResource(const wxString&) { return wxNullIcon; }
+bool ThaiChapterWork::ShowToolTips() { return true; }

@@ -1,0 +1,150 @@
+#include <wx/utils.h>
+
+#include "ShellFixture.h"
+
+namespace {
+
+using namespace shelltest;
+
+// Sets an environment variable for one test and restores it after.
+class EnvOverride {
+public:
+    EnvOverride(const wxString& name, const wxString* value) : name(name) {
+        had = wxGetEnv(name, &old);
+        if (value)
+            wxSetEnv(name, *value);
+        else
+            wxUnsetEnv(name);
+    }
+    ~EnvOverride() {
+        if (had)
+            wxSetEnv(name, old);
+        else
+            wxUnsetEnv(name);
+    }
+
+private:
+    wxString name, old;
+    bool had = false;
+};
+
+TEST(SettingsFileTest, FollowsXdgConfigHomeElseTheHomeConfigFolder) {
+    const wxString config = "/some/config";
+    const wxString empty;
+    {
+        EnvOverride env("XDG_CONFIG_HOME", &config);
+        EXPECT_EQ(SettingsFilePath(), "/some/config/Velmorandix.conf");
+    }
+    for (const wxString* value : {static_cast<const wxString*>(nullptr), &empty}) {
+        EnvOverride env("XDG_CONFIG_HOME", value);
+        EXPECT_EQ(SettingsFilePath(), wxGetHomeDir() + "/.config/Velmorandix.conf");
+    }
+}
+
+TEST(LockFolderTest, RuntimeFolderElseTheCacheFolder) {
+    const wxString runtime = "/run/user/test";
+    {
+        EnvOverride env("XDG_RUNTIME_DIR", &runtime);
+        EXPECT_EQ(LockFolder(), runtime);
+    }
+    const wxString cache = "/some/cache";
+    EnvOverride noRuntime("XDG_RUNTIME_DIR", nullptr);
+    EnvOverride env("XDG_CACHE_HOME", &cache);
+    EXPECT_EQ(LockFolder(), cache);
+}
+
+struct PathCase {
+    const char* label;
+    const char* settings;  // file content, or null for no file
+    const char* install;
+    const char* data;
+    const char* help;
+};
+
+class InstallPathTest : public testing::TestWithParam<PathCase> {
+protected:
+    void TearDown() override {
+        RemoveSettings();
+        installPath.clear();
+        DerivePaths();
+    }
+};
+
+TEST_P(InstallPathTest, ReadsTheValueAndDerivesTheFolders) {
+    const PathCase& c = GetParam();
+    RemoveSettings();
+    if (c.settings) {
+        wxFile file(SettingsFilePath(), wxFile::write);
+        file.Write(c.settings, strlen(c.settings));
+    }
+    const wxString root = "/opt/velmor";
+    EnvOverride env("VELMOR_TEST_ROOT", &root);
+    installPath = ReadInstallPath();
+    DerivePaths();
+    EXPECT_EQ(installPath, c.install);
+    EXPECT_EQ(dataFilesPath, c.data);
+    EXPECT_EQ(helpFilesPath, c.help);
+}
+
+const PathCase kPathCases[] = {
+    {"plain", "InstallPath=/opt/v\n", "/opt/v", "/opt/v/datafiles", "/opt/v/helpfiles"},
+    {"trailingSeparatorDoubles", "InstallPath=/opt/v/\n", "/opt/v/", "/opt/v//datafiles", "/opt/v//helpfiles"},
+    {"environmentExpanded", "InstallPath=$VELMOR_TEST_ROOT/course\n", "/opt/velmor/course",
+     "/opt/velmor/course/datafiles", "/opt/velmor/course/helpfiles"},
+    {"braceEnvironmentExpanded", "InstallPath=${VELMOR_TEST_ROOT}\n", "/opt/velmor", "/opt/velmor/datafiles",
+     "/opt/velmor/helpfiles"},
+    {"noFile", nullptr, "", "/datafiles", "/helpfiles"},
+    {"noValue", "OtherKey=/opt/v\n", "", "/datafiles", "/helpfiles"},
+    {"valueInAGroupIsNotTheValue", "[Other]\nInstallPath=/opt/v\n", "", "/datafiles", "/helpfiles"},
+};
+INSTANTIATE_TEST_SUITE_P(Settings, InstallPathTest, testing::ValuesIn(kPathCases),
+                         [](const testing::TestParamInfo<PathCase>& info) { return info.param.label; });
+
+TEST_F(ShellTest, StartUpSetsVersionFlagsAndHelpBook) {
+    chapterWorkDialogEnabled = true;
+    chapterWorkDialogClosing = true;
+    Start();
+    EXPECT_EQ(programVersion, "1.0");
+    EXPECT_EQ(installPath, install.Path());
+    EXPECT_EQ(dataFilesPath, install.Path() + "/datafiles");
+    EXPECT_FALSE(chapterWorkDialogEnabled);
+    EXPECT_FALSE(chapterWorkDialogClosing);
+    ASSERT_NE(m_helpController, nullptr);
+    EXPECT_TRUE(wxImage::FindHandler(wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(wxImage::FindHandler(wxBITMAP_TYPE_JPEG));
+    EXPECT_TRUE(wxImage::FindHandler(wxBITMAP_TYPE_GIF));
+    EXPECT_TRUE(wxImage::FindHandler(wxBITMAP_TYPE_XPM));
+}
+
+TEST_F(ShellTest, MainWindowIsTheFixedSizeFrame) {
+    Start();
+    EXPECT_EQ(frame->GetId(), 10000);
+    EXPECT_EQ(frame->GetTitle(), "Velmorandix");
+    EXPECT_EQ(frame->GetName(), "frame");
+    EXPECT_TRUE(frame->IsShown());
+    const long style = frame->GetWindowStyleFlag();
+    EXPECT_TRUE(style & wxCAPTION);
+    EXPECT_TRUE(style & wxCLOSE_BOX);
+    EXPECT_FALSE(style & wxRESIZE_BORDER);
+    EXPECT_FALSE(style & wxMINIMIZE_BOX);
+    EXPECT_FALSE(style & wxMAXIMIZE_BOX);
+    EXPECT_EQ(frame->GetSize(), wxSize(800, 600));
+}
+
+TEST_F(ShellTest, MissingSettingsValueStillOpensTheMainWindow) {
+    WriteUnit("Unit01.lzq", 1, "Greetings", {{1, "Hello", 1}});
+    WriteHelpBook(install.Path() + "/helpfiles");
+    RemoveSettings();
+    startup::PrepareProgram();
+    frame = startup::OpenMainFrame();
+    guitest::Pump();
+    EXPECT_EQ(installPath, "");
+    EXPECT_EQ(dataFilesPath, "/datafiles");
+    EXPECT_EQ(helpFilesPath, "/helpfiles");
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(Entries(frame->GetUnitChooser()), std::vector<wxString>{"--- Select A Unit ---"});
+    EXPECT_EQ(currUL, nullptr);
+}
+
+}  // namespace

@@ -9,18 +9,27 @@ data=$2
 texts=$3
 mkdir -p "$data" "$texts"
 tab=$(printf '\t')
+# Bumped whenever the way a recording is made changes, so all are made again.
+recipe=2
 made=0
 while IFS="$tab" read -r name text; do
   [ -n "$name" ] || continue
   case $name in
     */* | .*) echo "$list: refusing recording name '$name'" >&2; exit 1 ;;
   esac
-  if [ -f "$data/$name" ] && [ -f "$texts/$name.txt" ] && [ "$(cat "$texts/$name.txt")" = "$text" ]; then
+  if [ -f "$data/$name" ] && [ -f "$texts/$name.txt" ] && [ "$(cat "$texts/$name.txt")" = "$recipe $text" ]; then
     continue
   fi
   espeak-ng -v th -s 130 -w "$data/$name.tmp" "$text"
+  # The speech engine leaves silence at both ends; keep only a short pad.
+  if command -v sox >/dev/null 2>&1 &&
+    sox "$data/$name.tmp" -t wav "$data/$name.trim" \
+      silence 1 0.01 0.3% reverse silence 1 0.01 0.3% reverse pad 0.05 0.1 2>/dev/null; then
+    mv "$data/$name.trim" "$data/$name.tmp"
+  fi
+  rm -f "$data/$name.trim"
   mv "$data/$name.tmp" "$data/$name"
-  printf '%s' "$text" >"$texts/$name.txt"
+  printf '%s' "$recipe $text" >"$texts/$name.txt"
   made=$((made + 1))
 done <"$list"
 # Recordings no longer named by any source are removed with their texts.

@@ -118,7 +118,7 @@ std::string BaseName(const std::string& path) {
 
 class SourceParser {
 public:
-    explicit SourceParser(std::string path) : path_(std::move(path)), shown_(BaseName(path_)) {}
+    explicit SourceParser(std::string path) : path_(std::move(path)), shown_(path_) {}
 
     void Parse(std::vector<Element>& elements, std::vector<Recording>& recordings) {
         std::ifstream in(path_, std::ios::binary);

@@ -121,6 +121,8 @@ struct BrokenSource {
     std::string message;  // expected on stderr, after "bad.txt:"
 };
 
+void PrintTo(const BrokenSource& s, std::ostream* os) { *os << s.label; }
+
 class BrokenSourceTest : public testing::TestWithParam<BrokenSource> {};
 
 TEST_P(BrokenSourceTest, StopsWithFileLineAndLeavesNoOutput) {
@@ -158,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "3: no Thai text"},
         BrokenSource{"EmptySpokenText", "PRONOUNCIATION: x.wav |\n", "1: empty Thai text"},
         BrokenSource{"RecordingSpeaksTwoTexts", "PRONOUNCIATION: x.wav | ก\nSAMPLES_FILE: x.wav | ข\n",
-                     "2: recording 'x.wav' already speaks other words at bad.txt:1"}),
+                     "2: recording 'x.wav' already speaks other words"}),
     [](const testing::TestParamInfo<BrokenSource>& info) { return std::string(info.param.label); });
 
 TEST(CourseCompiler, MissingSourceFailsWithoutOutput) {

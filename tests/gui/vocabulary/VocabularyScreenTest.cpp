@@ -1,0 +1,133 @@
+// The vocabulary as it reaches the screen, and over the sample course.
+#include <wx/bitmap.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/textctrl.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "FakePlayer.h"
+#include "GuiTest.h"
+#include "app/Globals.h"
+#include "chapter/ThaiVocabulary.h"
+#include "content/FileDB.h"
+#include "content/Paths.h"
+#include "content/Scope.h"
+#include "content/UnitList.h"
+
+namespace {
+
+wxImage Grab(wxWindow* window) {
+    const wxSize size = window->GetClientSize();
+    wxBitmap bitmap(size);
+    {
+        wxWindowDC screen(window);
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    }
+    return bitmap.ConvertToImage();
+}
+
+// Pixels inside the box, away from its frame, that differ from its commonest colour.
+size_t OffBackground(const wxImage& image, int inset) {
+    std::map<std::tuple<int, int, int>, size_t> counts;
+    for (int y = inset; y < image.GetHeight() - inset; ++y)
+        for (int x = inset; x < image.GetWidth() - inset; ++x)
+            ++counts[{image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}];
+    size_t total = 0, commonest = 0;
+    for (const auto& c : counts) {
+        total += c.second;
+        commonest = std::max(commonest, c.second);
+    }
+    return total - commonest;
+}
+
+// A 28-point Thai word covers hundreds of pixels; a caret does not.
+constexpr size_t kWordPixels = 150;
+constexpr int kInset = 6;
+
+class VocabularyScreenTest : public testing::Test {
+protected:
+    void TearDown() override {
+        if (dialog) dialog->Destroy();
+        guitest::Pump();
+        currUL = nullptr;
+        currUnitNumber = currChapterNumber = 0;
+        dataFilesPath.clear();
+    }
+
+    guitest::FakePlayer fake;
+    wxWeakRef<ThaiVocabulary> dialog;
+};
+
+TEST_F(VocabularyScreenTest, TheThaiBoxDrawsTheWord) {
+    guitest::TempDir dir;
+    dataFilesPath = dir.Path();
+    unitListEntry unit;
+    unit.filePath = dir.Path() + "/Unit01.lzq";
+    {
+        FileDB db;
+        db.SetFileName(unit.filePath);
+        db.AddElement("CHAPTER_NUMBER", "1\n", 0);
+        db.AddElement(kBeginElementData, "", 0);
+        db.AddElement("THAI_STRING", wxString::FromUTF8("\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\n"), 0);
+        db.AddElement("ENGLISH_PHONICS", "sa-wat-dee\n", 0);
+        db.AddElement("ENGLISH_DEFINITION", "hello\n", 0);
+        db.AddElement(kEndElementData, "", 0);
+        ASSERT_TRUE(db.WriteFile());
+    }
+    currUL = &unit;
+    currUnitNumber = 1;
+    currChapterNumber = 1;
+    dialog = new ThaiVocabulary(nullptr);
+    dialog->Show();
+    dialog->FindWindow(ThaiVocabulary::ID_RETURNBTN11)->SetFocus();  // no caret in the box
+    guitest::Pump();
+    wxWindow* box = dialog->FindWindow(ThaiVocabulary::ID_THAITEXT11);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(guitest::RunUntil([&] { return OffBackground(Grab(box), kInset) > kWordPixels; }, 5000))
+        << OffBackground(Grab(box), kInset) << " pixels drawn";
+    static_cast<wxTextCtrl*>(box)->SetValue("");
+    EXPECT_TRUE(guitest::RunUntil([&] { return OffBackground(Grab(box), kInset) < kWordPixels / 4; }, 5000))
+        << "the measure tells a blank box from a drawn one";
+}
+
+TEST_F(VocabularyScreenTest, EveryChapterOfTheSampleCourseListsItsItems) {
+    dataFilesPath = guitest::StageDataFiles();
+    BuildUnitList(dataFilesPath);
+    if (!firstUL) GTEST_SKIP() << "the sample course has no unit files";
+    int chapters = 0;
+    for (unitListEntry* u = firstUL; u; u = u->next) {
+        currUL = u;
+        currUnitNumber = u->number;
+        for (chapterListEntry* c = u->firstChapter; c; c = c->next) {
+            SCOPED_TRACE((u->name + " / " + c->name).utf8_string());
+            ++chapters;
+            currChapterNumber = c->number;
+            dialog = new ThaiVocabulary(nullptr);
+            int listed = 0;
+            for (const vocabularyElement* e = currChapter->firstElement; e; e = e->next) ++listed;
+            EXPECT_EQ(listed, CountElements(currUnitNumber, currChapterNumber, 0).GetElementCount());
+            for (int shown = 1; dialog->CurrentElement(); ++shown) {
+                const vocabularyElement* item = dialog->CurrentElement();
+                EXPECT_FALSE(item->thaiString.empty()) << "item " << shown;
+                const wxString path = RecordingPath(dataFilesPath, item->pronounciationFile);
+                EXPECT_EQ(dialog->SoundFileLoaded(), !path.empty() && wxFileName::FileExists(path)) << path;
+                if (!item->next) break;
+                guitest::Press(dialog, ThaiVocabulary::ID_NEXTBTN11);
+            }
+            dialog->Destroy();
+            guitest::Pump();
+        }
+    }
+    currUL = nullptr;
+    FreeUnitList();
+    EXPECT_GT(chapters, 0);
+}
+
+}  // namespace

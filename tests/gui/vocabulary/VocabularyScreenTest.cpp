@@ -1,5 +1,6 @@
 // The vocabulary as it reaches the screen, and over the sample course.
 #include <wx/bitmap.h>
+#include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
@@ -128,6 +129,45 @@ TEST_F(VocabularyScreenTest, EveryChapterOfTheSampleCourseListsItsItems) {
     currUL = nullptr;
     FreeUnitList();
     EXPECT_GT(chapters, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VocabularyRealPlayer, TheMediaControlSharesThePronounciationButtonsId) {
+    // No fake: the toolkit's own control, with an id past its portable range.
+    guitest::TempDir dir;
+    dataFilesPath = dir.Path();
+    unitListEntry unit;
+    unit.filePath = dir.Path() + "/Unit01.lzq";
+    {
+        FileDB db;
+        db.SetFileName(unit.filePath);
+        db.AddElement("CHAPTER_NUMBER", "1\n", 0);
+        db.AddElement(kBeginElementData, "", 0);
+        db.AddElement("THAI_STRING", "a\n", 0);
+        db.AddElement("PRONOUNCIATION_FILE", "missing.wav\n", 0);
+        db.AddElement(kEndElementData, "", 0);
+        ASSERT_TRUE(db.WriteFile());
+    }
+    currUL = &unit;
+    currUnitNumber = currChapterNumber = 1;
+    wxWeakRef<ThaiVocabulary> dialog = new ThaiVocabulary(nullptr);
+    wxWindow* media = dialog->FindWindow("mediaCtrl");
+    ASSERT_NE(media, nullptr);
+    EXPECT_EQ(media->GetId(), ThaiVocabulary::ID_PRONOUNCIATIONBTN11);
+    EXPECT_FALSE(media->IsShown());
+    EXPECT_FALSE(dialog->SoundFileLoaded());
+    EXPECT_NE(dynamic_cast<wxButton*>(dialog->FindWindow(ThaiVocabulary::ID_PRONOUNCIATIONBTN11)), nullptr)
+        << "the button comes first among the children";
+    dialog->Close();
+    guitest::Pump();
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(currChapter, nullptr);
+    currUL = nullptr;
+    currUnitNumber = currChapterNumber = 0;
+    dataFilesPath.clear();
 }
 
 }  // namespace

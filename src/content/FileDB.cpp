@@ -5,8 +5,10 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 const wxString kBeginElementData = "BEGINELEMENTDATA";
@@ -42,6 +44,25 @@ wxString HeaderName(const wxString& header) {
     name.Trim(true);
     return name;
 }
+
+bool IsAscii(const char* text, size_t length) {
+    for (size_t i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
+}
+
+// UTF-8 to a wide string; ASCII text (most of every course file) is widened
+// directly, anything else goes through the toolkit's strict decoder, which
+// gives "" for invalid bytes.
+wxString Decode(const char* text, size_t length, std::vector<wchar_t>& scratch) {
+    if (length == 0) return wxString();
+    if (!IsAscii(text, length)) return wxString::FromUTF8(text, length);
+    if (scratch.size() < length) scratch.resize(length);
+    for (size_t i = 0; i < length; ++i) scratch[i] = wchar_t(static_cast<unsigned char>(text[i]));
+    return wxString(scratch.data(), length);
+}
+
+bool IsTrimmedSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 bool WriteString(wxFFile& file, const wxString& text) {
     const wxScopedCharBuffer utf8 = text.utf8_str();
@@ -88,12 +109,17 @@ bool FileDB::ReadFile() {
             file.Open(fileName, "rb");
         }
         if (file.IsOpened()) {
-            char chunk[65536];
+            // One buffer of the file's size, then whatever a growing file adds.
+            const wxFileOffset length = file.Length();
+            if (length > 0) bytes.resize(size_t(length));
+            size_t filled = 0;
             for (;;) {
-                const size_t got = file.Read(chunk, sizeof chunk);
-                bytes.insert(bytes.end(), chunk, chunk + got);
-                if (got < sizeof chunk) break;
+                if (bytes.size() - filled < 65536) bytes.resize(filled + 65536);
+                const size_t got = file.Read(bytes.data() + filled, bytes.size() - filled);
+                filled += got;
+                if (got == 0 || file.Eof() || file.Error()) break;
             }
+            bytes.resize(filled);
         }
         ParseBytes(bytes.data(), bytes.size());
         read = true;
@@ -106,6 +132,8 @@ void FileDB::ParseBytes(const char* data, size_t size) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(data);
     size_t left = size;
     wxString pending;
+    std::vector<wchar_t> scratch;
+    std::string nameBytes;
     while (left >= 4) {
         const uint32_t count = ReadCount(p);
         if (count > left - 4) break;  // cut short: the string is not taken
@@ -115,16 +143,37 @@ void FileDB::ParseBytes(const char* data, size_t size) {
 
         const void* nul = std::memchr(text, '\0', count);
         const size_t length = nul ? size_t(static_cast<const char*>(nul) - text) : count;
-        // Invalid UTF-8 decodes to the empty string, which is a value.
-        wxString decoded = length ? wxString::FromUTF8(text, length) : wxString();
-        if (!decoded.empty() && HasTag(text, length)) {
-            pending = HeaderName(decoded);
+        if (HasTag(text, length)) {
+            bool header = true;
+            wxString name;
+            if (IsAscii(text, std::min(length, kNameStart))) {
+                // The first 16 characters are 16 bytes: take the name from the
+                // bytes, line feeds as blanks and trailing white space gone.
+                nameBytes.assign(length > kNameStart ? text + kNameStart : text + length, text + length);
+                for (char& c : nameBytes)
+                    if (c == '\n') c = ' ';
+                while (!nameBytes.empty() && IsTrimmedSpace(nameBytes.back())) nameBytes.pop_back();
+                name = Decode(nameBytes.data(), nameBytes.size(), scratch);
+                // Invalid UTF-8 after the tag makes the whole string invalid.
+                header = !name.empty() || nameBytes.empty();
+            } else {
+                const wxString decoded = wxString::FromUTF8(text, length);
+                header = !decoded.empty();
+                if (header) name = HeaderName(decoded);
+            }
+            if (!header) {
+                // Invalid UTF-8 decodes to the empty string, which is a value.
+                Append(std::move(pending), wxString());
+                pending.clear();
+                continue;
+            }
+            pending = std::move(name);
             if (pending == kBeginElementData || pending == kEndElementData) {
                 Append(std::move(pending), wxString());
                 pending.clear();
             }
         } else {
-            Append(std::move(pending), std::move(decoded));
+            Append(std::move(pending), Decode(text, length, scratch));
             pending.clear();
         }
     }

@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-const wxString kBeginElementData = "BEGINELEMENTDATA";
-const wxString kEndElementData = "ENDELEMENTDATA";
-
 namespace {
 
 const char kTag[] = "[ELEMENT_BEGIN]";

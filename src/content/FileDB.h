@@ -61,6 +61,7 @@ private:
 // Course readers use a value without its final character; empty stays empty.
 wxString ElementValue(const wxString& value);
 
-// The names that open and close one item.
-extern const wxString kBeginElementData;  // "BEGINELEMENTDATA"
-extern const wxString kEndElementData;    // "ENDELEMENTDATA"
+// The names that open and close one item. Inline, so a table built at start-up
+// in any file that includes this one already sees them.
+inline const wxString kBeginElementData = "BEGINELEMENTDATA";
+inline const wxString kEndElementData = "ENDELEMENTDATA";

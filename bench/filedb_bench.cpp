@@ -112,6 +112,7 @@ BENCHMARK(RawReadAndDecode)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // Prints as usual, and keeps each run's throughput for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

@@ -14,6 +14,11 @@
 #include "chapter/ThaiChapterWork.h"
 #include "content/Paths.h"
 #include "content/UnitList.h"
+#include "reference/AlphaDrills.h"
+#include "reference/ThaiAlphabetConsonants.h"
+#include "reference/ThaiAlphabetVowels.h"
+#include "reference/ThaiLanguageNotes.h"
+#include "reference/ThaiTones.h"
 
 wxIMPLEMENT_CLASS(MainFrame, wxFrame);
 
@@ -128,12 +133,26 @@ bool MainFrame::ProcessEvent(wxEvent& event) {
     return wxFrame::ProcessEvent(event);
 }
 
-// The reference lessons are opened here as OpenModal<Lesson>(id, title).
-void MainFrame::OnLanguagenotesMenuitemClick(wxCommandEvent&) {}
-void MainFrame::OnThaialphabetMenuitemClick(wxCommandEvent&) {}
-void MainFrame::OnThaivowelsMenuitemClick(wxCommandEvent&) {}
-void MainFrame::OnThaitonesMenuitemClick(wxCommandEvent&) {}
-void MainFrame::OnAlphadrillsIdClick(wxCommandEvent&) {}
+void MainFrame::OnLanguagenotesMenuitemClick(wxCommandEvent&) {
+    OpenModal<ThaiLanguageNotes>(ThaiLanguageNotes::ID_THAILANGUAGENOTES, _("Language Notes"));
+}
+
+void MainFrame::OnThaialphabetMenuitemClick(wxCommandEvent&) {
+    OpenModal<ThaiAlphabetConsonants>(ThaiAlphabetConsonants::ID_THAIALPHABETCONSONANTS,
+                                      _("Thai Alphabet (Consonants)"));
+}
+
+void MainFrame::OnThaivowelsMenuitemClick(wxCommandEvent&) {
+    OpenModal<ThaiAlphabetVowels>(ThaiAlphabetVowels::ID_THAIALPHABETVOWELS, _("Thai Alphabet (Vowels)"));
+}
+
+void MainFrame::OnThaitonesMenuitemClick(wxCommandEvent&) {
+    OpenModal<ThaiTones>(ThaiTones::ID_THAITONES, _("Thai Tones"));
+}
+
+void MainFrame::OnAlphadrillsIdClick(wxCommandEvent&) {
+    OpenModal<AlphaDrills>(AlphaDrills::ID_ALPHADRILLS, _("Alpha Drills"));
+}
 
 void MainFrame::OnHelpintroductionMenuitemClick(wxCommandEvent&) {
     if (m_helpController) m_helpController->DisplayContents();

@@ -5,6 +5,7 @@
 
 #include "app/Globals.h"
 #include "chapter/ThaiChapterNotes.h"
+#include "chapter/ThaiVocabulary.h"
 #include "reference/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiChapterWork, wxDialog);
@@ -86,8 +87,12 @@ void ThaiChapterWork::OnChapterNotes9Click(wxCommandEvent&) {
     notes->ShowModal();
 }
 
-// The vocabulary dialog opens here.
-void ThaiChapterWork::OnChapterPhrasesAndSentences9Click(wxCommandEvent&) {}
+void ThaiChapterWork::OnChapterPhrasesAndSentences9Click(wxCommandEvent&) {
+    auto* vocabulary = new ThaiVocabulary(this, ThaiVocabulary::ID_THAIVOCABULARY,
+                                          _("Vocabulary (Words, Phrases And Sentences)"), wxDefaultPosition,
+                                          wxSize(400, 300), kDialogStyle);
+    vocabulary->ShowModal();
+}
 
 // The exercise wizard and its run start here.
 void ThaiChapterWork::OnExercises9Click(wxCommandEvent&) {}

@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 
 #include "app/Globals.h"
-#include "reference/WideWindowId.h"
+#include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(About, wxDialog);
 

@@ -8,7 +8,7 @@
 #include "app/Globals.h"
 #include "content/FileDB.h"
 #include "content/UnitList.h"
-#include "reference/WideWindowId.h"
+#include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiChapterNotes, wxDialog);
 

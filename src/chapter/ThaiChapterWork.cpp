@@ -6,7 +6,7 @@
 #include "app/Globals.h"
 #include "chapter/ThaiChapterNotes.h"
 #include "chapter/ThaiVocabulary.h"
-#include "reference/WideWindowId.h"
+#include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiChapterWork, wxDialog);
 

@@ -13,7 +13,7 @@
 #include "app/Globals.h"
 #include "content/FileDB.h"
 #include "content/Paths.h"
-#include "reference/WideWindowId.h"
+#include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(AlphaDrills, wxDialog);
 

@@ -11,6 +11,7 @@
 #include "app/Globals.h"
 #include "app/InstallSettings.h"
 #include "app/MainFrame.h"
+#include "app/StartUp.h"
 #include "content/Paths.h"
 
 wxIMPLEMENT_CLASS(LanguageVelmorApp, wxApp);

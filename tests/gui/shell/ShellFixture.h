@@ -3,11 +3,13 @@
 // An installation folder, the settings file that points at it, and the main
 // window started through the program's own start-up steps.
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/textctrl.h>
+#include <wx/time.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
@@ -21,8 +23,8 @@
 #include "GuiTest.h"
 #include "app/Globals.h"
 #include "app/InstallSettings.h"
-#include "app/LanguageVelmorApp.h"
 #include "app/MainFrame.h"
+#include "app/StartUp.h"
 #include "chapter/ThaiChapterWork.h"
 #include "content/FileDB.h"
 

@@ -1,6 +1,7 @@
 #include <wx/utils.h>
 
 #include "ShellFixture.h"
+#include "content/UnitList.h"
 
 namespace {
 
@@ -145,6 +146,47 @@ TEST_F(ShellTest, MissingSettingsValueStillOpensTheMainWindow) {
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(Entries(frame->GetUnitChooser()), std::vector<wxString>{"--- Select A Unit ---"});
     EXPECT_EQ(currUL, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace shelltest;
+
+// The sample installation compiled in the build tree.
+class StagedInstallationTest : public ShellTest {
+protected:
+    void StartStaged() {
+        WriteSettings(guitest::StageRoot());
+        startup::PrepareProgram();
+        frame = startup::OpenMainFrame();
+        guitest::Pump();
+        units = frame->GetUnitChooser();
+    }
+};
+
+TEST_F(StagedInstallationTest, UnitsInScanOrderAndTheIcon) {
+    if (!wxDirExists(guitest::StageDataFiles())) GTEST_SKIP() << "no staged installation";
+    StartStaged();
+    std::vector<wxString> files;
+    for (unsigned i = 1; i < units->GetCount(); ++i) {
+        auto* unit = static_cast<unitListEntry*>(units->GetClientData(i));
+        ASSERT_NE(unit, nullptr);
+        files.push_back(wxFileName(unit->filePath).GetFullName());
+        EXPECT_EQ(units->GetString(i), wxString::Format("Unit %02li -- %s", unit->number, unit->name));
+    }
+    std::vector<wxString> expected;
+    for (const char* family : {"Unit%02d.lzq", "UnitC%02d.lzq"})
+        for (int i = 1; i <= 99; ++i)
+            if (wxFileExists(guitest::StageDataFiles() + "/" + wxString::Format(family, i)))
+                expected.push_back(wxString::Format(family, i));
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(files, expected);
+    if (wxFileExists(guitest::StageRoot() + "/Velmorandix.ico")) {
+        ASSERT_EQ(frame->GetIcons().GetIconCount(), 1u);
+        EXPECT_TRUE(frame->GetIcons().GetIconByIndex(0).IsOk());
+    }
 }
 
 }  // namespace

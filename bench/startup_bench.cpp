@@ -1,0 +1,201 @@
+// Start-up to the main window's first idle event, with a course of 198 unit
+// files, against a bare frame of the same size, in one run: in this process,
+// and as whole programs (startup_main_window and startup_bare_frame, which
+// read the settings file that this program writes).
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/Globals.h"
+#include "app/InstallSettings.h"
+#include "app/MainFrame.h"
+#include "app/StartUp.h"
+#include "content/FileDB.h"
+#include "content/Paths.h"
+#include "content/UnitList.h"
+
+namespace {
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+wxString g_root;
+
+void WriteText(const wxString& path, const std::string& text) {
+    wxFile file(path, wxFile::write);
+    file.Write(text.data(), text.size());
+}
+
+// Unit%02d and UnitC%02d, 1..99 each: 10 chapters of 20 items per unit.
+void WriteCourse(const wxString& root) {
+    const wxString data = JoinPath(root, "datafiles");
+    const wxString help = JoinPath(root, "helpfiles");
+    wxFileName::Mkdir(data, 0700, wxPATH_MKDIR_FULL);
+    wxFileName::Mkdir(help, 0700, wxPATH_MKDIR_FULL);
+    int unitNumber = 0;
+    for (const char* family : {"Unit%02d.lzq", "UnitC%02d.lzq"}) {
+        for (int i = 1; i <= 99; ++i) {
+            FileDB db;
+            db.SetFileName(JoinPath(data, wxString::Format(family, i)));
+            db.AddElement("UNIT_NUMBER", wxString::Format("%d\n", ++unitNumber), 0);
+            db.AddElement("UNIT_NAME", wxString::Format("Unit number %d\n", unitNumber), 0);
+            for (int c = 1; c <= 10; ++c) {
+                db.AddElement("CHAPTER_NUMBER", wxString::Format("%d\n", c), 0);
+                db.AddElement("CHAPTER_NAME", wxString::Format("Chapter number %d\n", c), 0);
+                db.AddElement("CHAPTER_NOTES", "Some notes about this chapter, a line or two long.\n", 0);
+                for (int item = 0; item < 20; ++item) {
+                    db.AddElement(kBeginElementData, "\n", 0);
+                    db.AddElement("THAI_STRING", wxString::FromUTF8("\xE0\xB8\xAA\xE0\xB8\xA7\xE0\xB8\xB1\n"), 0);
+                    db.AddElement("ENGLISH_PHONICS", "sa-wat\n", 0);
+                    db.AddElement("ENGLISH_DEFINITION", "hello\n", 0);
+                    db.AddElement("ENGLISH_NOTES", "a greeting\n", 0);
+                    db.AddElement("PRONOUNCIATION_FILE", "hello.wav\n", 0);
+                    db.AddElement(kEndElementData, "\n", 0);
+                }
+            }
+            db.WriteFile();
+        }
+    }
+    WriteText(JoinPath(help, "VelmorandixHelp.hhp"),
+              "[OPTIONS]\nCharset=UTF-8\nContents file=contents.hhc\nTitle=Velmorandix Help\n"
+              "Default topic=intro.html\n\n[FILES]\nintro.html\n");
+    WriteText(JoinPath(help, "contents.hhc"),
+              "<html><body><ul><li><object type=\"text/sitemap\"><param name=\"Name\" value=\"Introduction\">"
+              "<param name=\"Local\" value=\"intro.html\"></object></ul></body></html>\n");
+    WriteText(JoinPath(help, "intro.html"), "<html><body><p>Welcome.</p></body></html>\n");
+    const wxString icon = wxFileName(VELMOR_STAGE_DATAFILES).GetPath() + "/Velmorandix.ico";
+    if (wxFileExists(icon)) wxCopyFile(icon, JoinPath(root, "Velmorandix.ico"));
+}
+
+// Runs the event loop until `frame` has had its first idle event.
+void RunToFirstIdle(wxFrame* frame) {
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    bool idle = false;
+    frame->Bind(wxEVT_IDLE, [&](wxIdleEvent& event) {
+        event.Skip();
+        if (!idle) {
+            idle = true;
+            loop.Exit();
+        }
+    });
+    loop.Run();
+}
+
+void DestroyAndSettle(wxFrame* frame) {
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    while (wxTheApp->Pending()) wxTheApp->Dispatch();
+    wxTheApp->ProcessIdle();
+}
+
+void BM_MainWindowStartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        startup::PrepareProgram();
+        MainFrame* frame = startup::OpenMainFrame();
+        RunToFirstIdle(frame);
+        state.PauseTiming();
+        DestroyAndSettle(frame);
+        state.ResumeTiming();
+    }
+}
+
+void BM_BareFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "Bare", wxDefaultPosition, wxSize(800, 600),
+                                  wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+        frame->Show(true);
+        RunToFirstIdle(frame);
+        state.PauseTiming();
+        DestroyAndSettle(frame);
+        state.ResumeTiming();
+    }
+}
+
+// The unit list alone: the part of start-up that grows with the course.
+void BM_UnitListOnly(benchmark::State& state) {
+    dataFilesPath = JoinPath(g_root, "datafiles");
+    for (auto _ : state) {
+        BuildUnitList(dataFilesPath);
+        state.PauseTiming();
+        FreeUnitList();
+        state.ResumeTiming();
+    }
+}
+
+// Whole programs, from process start to exit after the first idle event:
+// the same start-up code against a bare frame, each a program of its own
+// beside this one.
+wxString g_programFolder;
+
+void RunProgram(benchmark::State& state, const char* name) {
+    const wxString program = JoinPath(g_programFolder, name);
+    if (!wxFileExists(program)) {
+        state.SkipWithError("helper program missing");
+        return;
+    }
+    for (auto _ : state) {
+        const long code = wxExecute(program, wxEXEC_SYNC | wxEXEC_NOEVENTS);
+        if (code != 0) {
+            state.SkipWithError("helper program failed");
+            return;
+        }
+    }
+}
+
+void BM_ProgramBareFrame(benchmark::State& state) { RunProgram(state, "startup_bare_frame"); }
+void BM_ProgramMainWindow(benchmark::State& state) { RunProgram(state, "startup_main_window"); }
+
+BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MainWindowStartUp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_UnitListOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ProgramBareFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_ProgramMainWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+
+    char home[] = "/tmp/velmorbenchXXXXXX";
+    if (!mkdtemp(home)) return 2;
+    const wxString h = home;
+    for (const char* sub : {"/config", "/cache", "/runtime"}) wxFileName::Mkdir(h + sub, 0700);
+    wxSetEnv("HOME", h);
+    wxSetEnv("XDG_CONFIG_HOME", h + "/config");
+    wxSetEnv("XDG_CACHE_HOME", h + "/cache");
+    wxSetEnv("XDG_RUNTIME_DIR", h + "/runtime");
+    g_root = h + "/install";
+    WriteCourse(g_root);
+
+    wxApp::SetInstance(new BenchApp);
+    if (!wxEntryStart(argc, argv)) return 2;
+    wxTheApp->CallOnInit();
+    wxLog::SetActiveTarget(new wxLogStderr);
+    {
+        wxFile settings(SettingsFilePath(), wxFile::write);
+        const std::string text = ("InstallPath=" + g_root + "\n").utf8_string();
+        settings.Write(text.data(), text.size());
+    }
+    g_programFolder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    startup::ReleaseProgram();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    wxFileName::Rmdir(h, wxPATH_RMDIR_RECURSIVE);
+    return 0;
+}

@@ -37,7 +37,7 @@ wxEND_EVENT_TABLE()
     // clang-format on
 
     namespace {
-    const wxString kCredit = " Course and program by the Velmorandix authors";
+    const wxString kCredit = " By the Velmorandix course authors";
 
     // The toolkit reads ICO files through its image handlers here, not natively.
     void EnsureIcoHandler() {
@@ -73,7 +73,12 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& caption, c
     chapterCB->Disable();
 }
 
-MainFrame::~MainFrame() { FreeUnitList(); }
+MainFrame::~MainFrame() {
+    // The help viewer is a window of its own; it must not keep the program
+    // running once the main window has gone.
+    if (m_helpController) m_helpController->Quit();
+    FreeUnitList();
+}
 
 bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                        long style) {

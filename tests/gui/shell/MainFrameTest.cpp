@@ -308,4 +308,20 @@ TEST_F(MainFrameTest, IntroductionOpensTheHelpWindow) {
     EXPECT_EQ(FindTopLevel<wxHtmlHelpFrame>(), nullptr);
 }
 
+TEST_F(MainFrameTest, ClosingTheMainWindowClosesTheHelpWindow) {
+    SendMenu(MainFrame::ID_HELPINTRODUCTION_MENUITEM);
+    guitest::Pump();
+    ASSERT_NE(FindTopLevel<wxHtmlHelpFrame>(), nullptr);
+    frame->Destroy();
+    guitest::Pump();
+    EXPECT_EQ(FindTopLevel<wxHtmlHelpFrame>(), nullptr) << "the help window would keep the program running";
+}
+
+TEST_F(MainFrameTest, CreditFitsItsStatusField) {
+    wxStatusBar* bar = frame->GetStatusBar();
+    wxRect field;
+    ASSERT_TRUE(bar->GetFieldRect(2, field));
+    EXPECT_LT(bar->GetTextExtent(bar->GetStatusText(2)).GetWidth(), field.GetWidth());
+}
+
 }  // namespace

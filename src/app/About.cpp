@@ -6,6 +6,7 @@
 
 #include "app/Globals.h"
 #include "widgets/WideWindowId.h"
+#include "widgets/DialogCreation.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(About, wxDialog);
 
@@ -28,16 +29,7 @@ bool About::Create(wxWindow* parent, wxWindowID id, const wxString& caption, con
                    long style) {
     versionText = nullptr;
     returnBtn = nullptr;
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, CreationId(id), caption, pos, size, style, "dialog");
-    SetId(id);
-    CreateControls();
-    if (GetSizer()) {
-        GetSizer()->Fit(this);
-        GetSizer()->SetSizeHints(this);
-    }
-    Centre();
-    return true;
+    return CreateDialogWindow(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void About::CreateControls() {

@@ -9,6 +9,7 @@
 #include "content/FileDB.h"
 #include "content/UnitList.h"
 #include "widgets/WideWindowId.h"
+#include "widgets/DialogCreation.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiChapterNotes, wxDialog);
 
@@ -41,16 +42,7 @@ bool ThaiChapterNotes::Create(wxWindow* parent, wxWindowID id, const wxString& c
     chapterText = nullptr;
     notesText = nullptr;
     returnButton = nullptr;
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, CreationId(id), caption, pos, size, style, "dialog");
-    SetId(id);
-    CreateControls();
-    if (GetSizer()) {
-        GetSizer()->Fit(this);
-        GetSizer()->SetSizeHints(this);
-    }
-    Centre();
-    return true;
+    return CreateDialogWindow(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void ThaiChapterNotes::CreateControls() {

@@ -7,6 +7,7 @@
 #include "chapter/ThaiChapterNotes.h"
 #include "chapter/ThaiVocabulary.h"
 #include "widgets/WideWindowId.h"
+#include "widgets/DialogCreation.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiChapterWork, wxDialog);
 
@@ -51,16 +52,7 @@ bool ThaiChapterWork::Create(wxWindow* parent, wxWindowID id, const wxString& ca
     exercisesBtn = nullptr;
     progressTestingBtn = nullptr;
     returnBtn = nullptr;
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, CreationId(id), caption, pos, size, style, "dialog");
-    SetId(id);
-    CreateControls();
-    if (GetSizer()) {
-        GetSizer()->Fit(this);
-        GetSizer()->SetSizeHints(this);
-    }
-    Centre();
-    return true;
+    return CreateDialogWindow(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void ThaiChapterWork::CreateControls() {

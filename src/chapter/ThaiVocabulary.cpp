@@ -10,6 +10,7 @@
 #include "content/FileDB.h"
 #include "content/UnitList.h"
 #include "widgets/WideWindowId.h"
+#include "widgets/DialogCreation.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiVocabulary, wxDialog);
 
@@ -82,16 +83,7 @@ ThaiVocabulary::~ThaiVocabulary() {
 
 bool ThaiVocabulary::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                             const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, CreationId(id), caption, pos, size, style, "dialog");
-    SetId(id);
-    CreateControls();
-    if (GetSizer()) {
-        GetSizer()->Fit(this);
-        GetSizer()->SetSizeHints(this);
-    }
-    Centre();
-    return true;
+    return CreateDialogWindow(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void ThaiVocabulary::CreateControls() {

@@ -13,6 +13,7 @@
 #include "content/FileDB.h"
 #include "content/Paths.h"
 #include "widgets/WideWindowId.h"
+#include "widgets/DialogCreation.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiAlphabetVowels, wxDialog);
 
@@ -76,16 +77,7 @@ ThaiAlphabetVowels::~ThaiAlphabetVowels() {
 
 bool ThaiAlphabetVowels::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                 const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, CreationId(id), caption, pos, size, style);
-    SetId(id);
-    CreateControls();
-    if (GetSizer()) {
-        GetSizer()->Fit(this);
-        GetSizer()->SetSizeHints(this);
-    }
-    Centre();
-    return true;
+    return CreateDialogWindow(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void ThaiAlphabetVowels::CreateControls() {

@@ -8,6 +8,7 @@
 
 #include "app/Globals.h"
 #include "content/Paths.h"
+#include "widgets/DialogCreation.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiLanguageNotes, wxDialog);
 
@@ -40,15 +41,7 @@ bool ThaiLanguageNotes::Create(wxWindow* parent, wxWindowID id, const wxString& 
     topics = nullptr;
     topicText = nullptr;
     returnBtn = nullptr;
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer()) {
-        GetSizer()->Fit(this);
-        GetSizer()->SetSizeHints(this);
-    }
-    Centre();
-    return true;
+    return CreateDialogWindow(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void ThaiLanguageNotes::CreateControls() {

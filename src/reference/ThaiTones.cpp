@@ -11,6 +11,7 @@
 #include "content/FileDB.h"
 #include "content/Paths.h"
 #include "widgets/WideWindowId.h"
+#include "widgets/DialogCreation.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiTones, wxDialog);
 
@@ -126,16 +127,7 @@ bool ThaiTones::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
     toneRulesBox = nullptr;
     returnButton = nullptr;
 
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, CreationId(id), caption, pos, size, style);
-    SetId(id);
-    CreateControls();
-    if (GetSizer()) {
-        GetSizer()->Fit(this);
-        GetSizer()->SetSizeHints(this);
-    }
-    Centre();
-    return true;
+    return CreateDialogWindow(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void ThaiTones::CreateControls() {

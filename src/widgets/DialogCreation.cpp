@@ -1,0 +1,19 @@
+#include "widgets/DialogCreation.h"
+
+#include <wx/sizer.h>
+
+#include "widgets/WideWindowId.h"
+
+bool CreateDialogWindow(wxDialog& dialog, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                        const wxSize& size, long style, const std::function<void()>& createControls) {
+    dialog.SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    if (!dialog.wxDialog::Create(parent, CreationId(id), caption, pos, size, style)) return false;
+    dialog.SetId(id);
+    createControls();
+    if (wxSizer* sizer = dialog.GetSizer()) {
+        sizer->Fit(&dialog);
+        sizer->SetSizeHints(&dialog);
+    }
+    dialog.Centre();
+    return true;
+}

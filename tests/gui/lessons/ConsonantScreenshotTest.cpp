@@ -13,41 +13,12 @@
 
 #include "FakePlayer.h"
 #include "GuiTest.h"
+#include "Screenshot.h"
 #include "LessonFixture.h"
 #include "app/Globals.h"
 #include "reference/ThaiAlphabetConsonants.h"
 
 namespace {
-
-wxImage Grab(wxWindow* window) {
-    const wxSize size = window->GetClientSize();
-    wxBitmap bitmap(size);
-    {
-        wxWindowDC screen(window);
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-    }
-    return bitmap.ConvertToImage();
-}
-
-struct Colours {
-    size_t distinct = 0;
-    size_t offBackground = 0;  // pixels not of the commonest colour
-};
-
-// Colours inside the box, away from its frame (and any caret at its edge).
-Colours Measure(const wxImage& image, int inset) {
-    std::map<std::tuple<int, int, int>, size_t> counts;
-    for (int y = inset; y < image.GetHeight() - inset; ++y)
-        for (int x = inset; x < image.GetWidth() - inset; ++x)
-            ++counts[{image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}];
-    size_t total = 0, commonest = 0;
-    for (const auto& c : counts) {
-        total += c.second;
-        commonest = std::max(commonest, c.second);
-    }
-    return {counts.size(), total - commonest};
-}
 
 // A 48-point glyph covers hundreds of pixels; a caret or a stray line does not.
 constexpr size_t kGlyphPixels = 120;
@@ -69,15 +40,15 @@ protected:
         return dialog->FindWindow(ThaiAlphabetConsonants::ID_THAICHARACTER);
     }
     // Waits (without sleeping) for the toolkit to paint what `drawn` wants.
-    static bool PaintedSo(wxWindow* box, std::function<bool(const Colours&)> drawn) {
-        return guitest::RunUntil([&] { return drawn(Measure(Grab(box), kInset)); }, 5000);
+    static bool PaintedSo(wxWindow* box, std::function<bool(const guitest::Colours&)> drawn) {
+        return guitest::RunUntil([&] { return drawn(guitest::Measure(guitest::Grab(box), kInset)); }, 5000);
     }
 
     guitest::FakePlayer fake;
     wxWeakRef<wxDialog> dialog;
 };
 
-bool HasGlyph(const Colours& c) { return c.distinct > 1 && c.offBackground > kGlyphPixels; }
+bool HasGlyph(const guitest::Colours& c) { return c.distinct > 1 && c.offBackground > kGlyphPixels; }
 
 TEST_F(ConsonantScreenshotTest, TheCharacterBoxShowsTheGlyphAndABlankBoxDoesNot) {
     guitest::TempDir dir;
@@ -93,7 +64,7 @@ TEST_F(ConsonantScreenshotTest, TheCharacterBoxShowsTheGlyphAndABlankBoxDoesNot)
     EXPECT_TRUE(PaintedSo(box, HasGlyph));
     // The measure itself tells a blank box from a drawn one.
     static_cast<wxTextCtrl*>(box)->SetValue("");
-    EXPECT_TRUE(PaintedSo(box, [](const Colours& c) { return c.offBackground < kGlyphPixels / 4; }));
+    EXPECT_TRUE(PaintedSo(box, [](const guitest::Colours& c) { return c.offBackground < kGlyphPixels / 4; }));
 }
 
 TEST_F(ConsonantScreenshotTest, TheSampleCourseShowsItsFirstConsonant) {
@@ -104,7 +75,7 @@ TEST_F(ConsonantScreenshotTest, TheSampleCourseShowsItsFirstConsonant) {
     ASSERT_NE(box, nullptr);
     ASSERT_FALSE(static_cast<wxTextCtrl*>(box)->GetValue().empty());
     const bool drawn = PaintedSo(box, HasGlyph);
-    const Colours seen = Measure(Grab(box), kInset);
+    const guitest::Colours seen = guitest::Measure(guitest::Grab(box), kInset);
     EXPECT_TRUE(drawn) << seen.distinct << " colours, " << seen.offBackground << " pixels off the background";
 }
 

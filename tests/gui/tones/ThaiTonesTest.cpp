@@ -17,6 +17,7 @@
 
 #include "FakePlayer.h"
 #include "GuiTest.h"
+#include "Screenshot.h"
 #include "app/Globals.h"
 #include "content/FileDB.h"
 #include "content/Paths.h"
@@ -583,45 +584,15 @@ TEST_F(ThaiTonesTest, BuildsTheFixedLayout) {
     }
 }
 
-wxImage Grab(wxWindow* window) {
-    const wxSize size = window->GetClientSize();
-    wxBitmap bitmap(size);
-    {
-        wxWindowDC screen(window);
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-    }
-    return bitmap.ConvertToImage();
-}
-
-struct Colours {
-    size_t distinct = 0;
-    size_t offBackground = 0;  // pixels not of the commonest colour
-};
-
-// Colours inside the box, away from its frame.
-Colours Measure(const wxImage& image, int inset) {
-    std::map<std::tuple<int, int, int>, size_t> counts;
-    for (int y = inset; y < image.GetHeight() - inset; ++y)
-        for (int x = inset; x < image.GetWidth() - inset; ++x)
-            ++counts[{image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}];
-    size_t total = 0, commonest = 0;
-    for (const auto& c : counts) {
-        total += c.second;
-        commonest = std::max(commonest, c.second);
-    }
-    return {counts.size(), total - commonest};
-}
-
 // A 36-point consonant with its mark covers far more pixels than a caret.
 constexpr size_t kGlyphPixels = 80;
 constexpr int kInset = 6;
 
-bool HasGlyph(const Colours& c) { return c.distinct > 1 && c.offBackground > kGlyphPixels; }
+bool HasGlyph(const guitest::Colours& c) { return c.distinct > 1 && c.offBackground > kGlyphPixels; }
 
 // Runs the event loop (no sleeping) until the toolkit has painted so.
-bool PaintedSo(wxWindow* box, std::function<bool(const Colours&)> drawn) {
-    return guitest::RunUntil([&] { return drawn(Measure(Grab(box), kInset)); }, 5000);
+bool PaintedSo(wxWindow* box, std::function<bool(const guitest::Colours&)> drawn) {
+    return guitest::RunUntil([&] { return drawn(guitest::Measure(guitest::Grab(box), kInset)); }, 5000);
 }
 
 struct Source {
@@ -648,12 +619,12 @@ TEST_P(ToneScreenshotTest, ToneMarkOverAConsonantIsDrawn) {
     ASSERT_NE(box, nullptr);
     ASSERT_FALSE(box->GetValue().empty());
     const bool drawn = PaintedSo(box, HasGlyph);
-    const Colours seen = Measure(Grab(box), kInset);
+    const guitest::Colours seen = guitest::Measure(guitest::Grab(box), kInset);
     EXPECT_TRUE(drawn) << seen.distinct << " colours, " << seen.offBackground << " pixels off the background";
 
     // The same box emptied: the measure tells a blank box from a drawn one.
     box->SetValue("");
-    EXPECT_TRUE(PaintedSo(box, [](const Colours& c) { return c.offBackground < kGlyphPixels / 4; }));
+    EXPECT_TRUE(PaintedSo(box, [](const guitest::Colours& c) { return c.offBackground < kGlyphPixels / 4; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Course, ToneScreenshotTest,

@@ -14,6 +14,7 @@
 
 #include "FakePlayer.h"
 #include "GuiTest.h"
+#include "Screenshot.h"
 #include "app/Globals.h"
 #include "chapter/ThaiVocabulary.h"
 #include "content/FileDB.h"
@@ -22,31 +23,6 @@
 #include "content/UnitList.h"
 
 namespace {
-
-wxImage Grab(wxWindow* window) {
-    const wxSize size = window->GetClientSize();
-    wxBitmap bitmap(size);
-    {
-        wxWindowDC screen(window);
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-    }
-    return bitmap.ConvertToImage();
-}
-
-// Pixels inside the box, away from its frame, that differ from its commonest colour.
-size_t OffBackground(const wxImage& image, int inset) {
-    std::map<std::tuple<int, int, int>, size_t> counts;
-    for (int y = inset; y < image.GetHeight() - inset; ++y)
-        for (int x = inset; x < image.GetWidth() - inset; ++x)
-            ++counts[{image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}];
-    size_t total = 0, commonest = 0;
-    for (const auto& c : counts) {
-        total += c.second;
-        commonest = std::max(commonest, c.second);
-    }
-    return total - commonest;
-}
 
 // A 28-point Thai word covers hundreds of pixels; a caret does not.
 constexpr size_t kWordPixels = 150;
@@ -91,10 +67,10 @@ TEST_F(VocabularyScreenTest, TheThaiBoxDrawsTheWord) {
     guitest::Pump();
     wxWindow* box = dialog->FindWindow(ThaiVocabulary::ID_THAITEXT11);
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(guitest::RunUntil([&] { return OffBackground(Grab(box), kInset) > kWordPixels; }, 5000))
-        << OffBackground(Grab(box), kInset) << " pixels drawn";
+    EXPECT_TRUE(guitest::RunUntil([&] { return guitest::Measure(guitest::Grab(box), kInset).offBackground > kWordPixels; }, 5000))
+        << guitest::Measure(guitest::Grab(box), kInset).offBackground << " pixels drawn";
     static_cast<wxTextCtrl*>(box)->SetValue("");
-    EXPECT_TRUE(guitest::RunUntil([&] { return OffBackground(Grab(box), kInset) < kWordPixels / 4; }, 5000))
+    EXPECT_TRUE(guitest::RunUntil([&] { return guitest::Measure(guitest::Grab(box), kInset).offBackground < kWordPixels / 4; }, 5000))
         << "the measure tells a blank box from a drawn one";
 }
 

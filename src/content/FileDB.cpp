@@ -32,16 +32,6 @@ bool HasTag(const char* text, size_t length) {
     return false;
 }
 
-// The name of a header: from the 17th character on, line feeds as blanks,
-// trailing white space gone, leading kept.
-wxString HeaderName(const wxString& header) {
-    if (header.length() <= kNameStart) return wxString();
-    wxString name = header.Mid(kNameStart);
-    name.Replace("\n", " ");
-    name.Trim(true);
-    return name;
-}
-
 bool IsAscii(const char* text, size_t length) {
     for (size_t i = 0; i < length; ++i)
         if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
@@ -95,29 +85,112 @@ int FileDB::SetFileName(const wxString& path) {
     return fileState;
 }
 
+namespace {
+
+// The whole file, or what could be read of it before a failure.
+std::vector<char> ReadBytes(const wxString& path) {
+    std::vector<char> bytes;
+    wxFFile file;
+    {
+        wxLogNull quiet;
+        file.Open(path, "rb");
+    }
+    if (!file.IsOpened()) return bytes;
+    // One byte more than the file's size, so a file that is not growing is
+    // read in one call; whatever a growing file adds is read in 64 KB steps.
+    const wxFileOffset length = file.Length();
+    bytes.resize(length > 0 ? size_t(length) + 1 : 65536);
+    size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);
+        const size_t got = file.Read(bytes.data() + filled, bytes.size() - filled);
+        filled += got;
+        if (got == 0 || file.Eof() || file.Error()) break;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+// A header's name as bytes, when its first 16 characters are 16 bytes: the
+// bytes from index 16, trailing white space gone; its line feeds still stand
+// and count as blanks.
+struct AsciiName {
+    const char* text;
+    size_t length;
+};
+
+bool SameName(const AsciiName& name, const char* wanted, size_t length) {
+    if (name.length != length) return false;
+    for (size_t i = 0; i < length; ++i) {
+        const char c = name.text[i] == '\n' ? ' ' : name.text[i];
+        if (c != wanted[i]) return false;
+    }
+    return true;
+}
+
+const char kBeginBytes[] = "BEGINELEMENTDATA";
+const char kEndBytes[] = "ENDELEMENTDATA";
+
+bool IsMarker(const AsciiName& name) {
+    return SameName(name, kBeginBytes, sizeof(kBeginBytes) - 1) || SameName(name, kEndBytes, sizeof(kEndBytes) - 1);
+}
+
+bool IsMarker(const wxString& name) { return name == kBeginElementData || name == kEndElementData; }
+
+// What the parser keeps as the pending name. Every name: the name itself.
+class EveryName {
+public:
+    using Pending = wxString;
+    Pending Empty() const { return wxString(); }
+    Pending OfAscii(const AsciiName& name) {
+        if (scratch.size() < name.length) scratch.resize(name.length);
+        for (size_t i = 0; i < name.length; ++i)
+            scratch[i] = name.text[i] == '\n' ? wchar_t(' ') : wchar_t(static_cast<unsigned char>(name.text[i]));
+        return wxString(scratch.data(), name.length);
+    }
+    Pending OfWide(wxString&& name) const { return std::move(name); }
+    bool Wants(const Pending&) const { return true; }
+    wxString Take(Pending& name) const { return std::move(name); }
+
+private:
+    std::vector<wchar_t> scratch;
+};
+
+// Only the wanted names: the index of the name among them, -1 for any other.
+class WantedNames {
+public:
+    using Pending = int;
+    explicit WantedNames(const std::vector<wxString>& names) : wide(names) {
+        bytes.reserve(names.size());
+        for (const wxString& name : names) bytes.push_back(name.utf8_string());
+        empty = OfWide(wxString());
+    }
+    Pending Empty() const { return empty; }
+    Pending OfAscii(const AsciiName& name) const {
+        for (size_t i = 0; i < bytes.size(); ++i)
+            if (SameName(name, bytes[i].data(), bytes[i].size())) return int(i);
+        return -1;
+    }
+    Pending OfWide(const wxString& name) const {
+        for (size_t i = 0; i < wide.size(); ++i)
+            if (wide[i] == name) return int(i);
+        return -1;
+    }
+    bool Wants(Pending name) const { return name >= 0; }
+    wxString Take(Pending name) const { return wide[size_t(name)]; }
+
+private:
+    const std::vector<wxString>& wide;
+    std::vector<std::string> bytes;  // the same names in UTF-8
+    int empty = -1;
+};
+
+}  // namespace
+
 bool FileDB::ReadFile() {
     bool read = false;
     if (fileState == 1) {
-        // Read whole: every count is then checked against the bytes left.
-        std::vector<char> bytes;
-        wxFFile file;
-        {
-            wxLogNull quiet;
-            file.Open(fileName, "rb");
-        }
-        if (file.IsOpened()) {
-            // One buffer of the file's size, then whatever a growing file adds.
-            const wxFileOffset length = file.Length();
-            if (length > 0) bytes.resize(size_t(length));
-            size_t filled = 0;
-            for (;;) {
-                if (bytes.size() - filled < 65536) bytes.resize(filled + 65536);
-                const size_t got = file.Read(bytes.data() + filled, bytes.size() - filled);
-                filled += got;
-                if (got == 0 || file.Eof() || file.Error()) break;
-            }
-            bytes.resize(filled);
-        }
+        const std::vector<char> bytes = ReadBytes(fileName);
         ParseBytes(bytes.data(), bytes.size());
         read = true;
     }
@@ -125,12 +198,31 @@ bool FileDB::ReadFile() {
     return read;
 }
 
-void FileDB::ParseBytes(const char* data, size_t size) {
+bool FileDB::ReadFileWanted(const std::vector<wxString>& names) {
+    bool read = false;
+    if (fileState == 1) {
+        const std::vector<char> bytes = ReadBytes(fileName);
+        ParseWantedBytes(bytes.data(), bytes.size(), names);
+        read = true;
+    }
+    currElement = firstElement;
+    return read;
+}
+
+template <class Names>
+void FileDB::Parse(const char* data, size_t size, Names& names) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(data);
     size_t left = size;
-    wxString pending;
+    typename Names::Pending pending = names.Empty();
     std::vector<wchar_t> scratch;
-    std::string nameBytes;
+    // A value (or an unreadable string) ends the pending name's wait.
+    auto value = [&](const char* text, size_t length) {
+        if (names.Wants(pending)) Append(names.Take(pending), Decode(text, length, scratch));
+        pending = names.Empty();
+    };
+    auto element = [&](typename Names::Pending name) {
+        if (names.Wants(name)) Append(names.Take(name), wxString());
+    };
     while (left >= 4) {
         const uint32_t count = ReadCount(p);
         if (count > left - 4) break;  // cut short: the string is not taken
@@ -140,41 +232,68 @@ void FileDB::ParseBytes(const char* data, size_t size) {
 
         const void* nul = std::memchr(text, '\0', count);
         const size_t length = nul ? size_t(static_cast<const char*>(nul) - text) : count;
-        if (HasTag(text, length)) {
-            bool header = true;
-            wxString name;
-            if (IsAscii(text, std::min(length, kNameStart))) {
-                // The first 16 characters are 16 bytes: take the name from the
-                // bytes, line feeds as blanks and trailing white space gone.
-                nameBytes.assign(length > kNameStart ? text + kNameStart : text + length, text + length);
-                for (char& c : nameBytes)
-                    if (c == '\n') c = ' ';
-                while (!nameBytes.empty() && IsTrimmedSpace(nameBytes.back())) nameBytes.pop_back();
-                name = Decode(nameBytes.data(), nameBytes.size(), scratch);
-                // Invalid UTF-8 after the tag makes the whole string invalid.
-                header = !name.empty() || nameBytes.empty();
+        if (!HasTag(text, length)) {
+            value(text, length);
+            continue;
+        }
+        // A header: the name is its text from the 17th character on, line
+        // feeds as blanks, trailing white space gone, leading kept.
+        if (IsAscii(text, std::min(length, kNameStart))) {
+            // The first 16 characters are 16 bytes: the name is in the bytes.
+            const char* begin = length > kNameStart ? text + kNameStart : text + length;
+            const char* end = text + length;
+            while (end > begin && IsTrimmedSpace(end[-1])) --end;
+            const AsciiName name{begin, size_t(end - begin)};
+            if (!IsAscii(name.text, name.length)) {
+                // Invalid UTF-8 after the tag makes the whole string invalid,
+                // and invalid UTF-8 decodes to the empty string, a value.
+                wxString wide = wxString::FromUTF8(name.text, name.length);
+                if (wide.empty()) {
+                    value(text, 0);
+                    continue;
+                }
+                wide.Replace("\n", " ");
+                if (IsMarker(wide)) {
+                    element(names.OfWide(std::move(wide)));
+                    pending = names.Empty();
+                } else {
+                    pending = names.OfWide(std::move(wide));
+                }
+            } else if (IsMarker(name)) {
+                element(names.OfAscii(name));
+                pending = names.Empty();
             } else {
-                const wxString decoded = wxString::FromUTF8(text, length);
-                header = !decoded.empty();
-                if (header) name = HeaderName(decoded);
-            }
-            if (!header) {
-                // Invalid UTF-8 decodes to the empty string, which is a value.
-                Append(std::move(pending), wxString());
-                pending.clear();
-                continue;
-            }
-            pending = std::move(name);
-            if (pending == kBeginElementData || pending == kEndElementData) {
-                Append(std::move(pending), wxString());
-                pending.clear();
+                pending = names.OfAscii(name);
             }
         } else {
-            Append(std::move(pending), Decode(text, length, scratch));
-            pending.clear();
+            wxString decoded = wxString::FromUTF8(text, length);
+            if (decoded.empty()) {
+                value(text, 0);
+                continue;
+            }
+            wxString wide = decoded.length() <= kNameStart ? wxString() : decoded.Mid(kNameStart);
+            wide.Replace("\n", " ");
+            wide.Trim(true);
+            if (IsMarker(wide)) {
+                element(names.OfWide(std::move(wide)));
+                pending = names.Empty();
+            } else {
+                pending = names.OfWide(std::move(wide));
+            }
         }
     }
-    Append(std::move(pending), wxString());
+    // Always one final element: the pending name, if any, with no value.
+    element(pending);
+}
+
+void FileDB::ParseBytes(const char* data, size_t size) {
+    EveryName names;
+    Parse(data, size, names);
+}
+
+void FileDB::ParseWantedBytes(const char* data, size_t size, const std::vector<wxString>& names) {
+    WantedNames wanted(names);
+    Parse(data, size, wanted);
 }
 
 void FileDB::Append(wxString&& name, wxString&& value) {

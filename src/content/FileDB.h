@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+#include <vector>
+
 // One element of an element file: a name and its value, in file order.
 struct fileDBElement {
     wxString name;
@@ -22,6 +24,10 @@ public:
     // 1 when a regular file exists at the path, else 2.
     int SetFileName(const wxString& path);
     bool ReadFile();
+    // As ReadFile, but keeps only the elements whose name is one of `names`:
+    // the same elements, in the same order, as ReadFile followed by dropping
+    // every other name. Values of other elements are never decoded.
+    bool ReadFileWanted(const std::vector<wxString>& names);
 
     bool GetFirstElement(wxString& name, wxString& value);
     bool GetNextElement(wxString& name, wxString& value);
@@ -45,9 +51,12 @@ public:
     // The bytes of one element file, parsed as ReadFile does; public so the
     // fuzz target and the benchmark reach the parser without a file.
     void ParseBytes(const char* data, size_t size);
+    void ParseWantedBytes(const char* data, size_t size, const std::vector<wxString>& names);
 
 private:
     void InitializeVariables();
+    template <class Names>
+    void Parse(const char* data, size_t size, Names& names);
     void Append(wxString&& name, wxString&& value);
     bool CopyOut(wxString& name, wxString& value);
 

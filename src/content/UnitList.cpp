@@ -4,6 +4,8 @@
 #include <wx/log.h>
 
 #include <climits>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/Globals.h"
@@ -26,25 +28,42 @@ std::vector<wxString> ListFolder(const wxString& folder) {
     return names;
 }
 
-// The first entry whose name matches in any letter case, as the Windows
-// directory search does; "" when there is none.
-wxString FindEntry(const std::vector<wxString>& names, const wxString& wanted) {
-    for (const wxString& name : names)
-        if (name.length() == wanted.length() && name.CmpNoCase(wanted) == 0) return name;
-    return wxString();
+// The entries by their lower-case names, each name taken by the first entry
+// that has it, so a lookup matches in any letter case as the Windows
+// directory search does.
+using FolderIndex = std::unordered_map<std::wstring, wxString>;
+
+FolderIndex IndexFolder(const std::vector<wxString>& names) {
+    FolderIndex index;
+    for (const wxString& name : names) index.emplace(name.Lower().ToStdWstring(), name);
+    return index;
 }
 
+// The entry matching `wanted` in any letter case; "" when there is none.
+wxString FindEntry(const FolderIndex& index, const wxString& wanted) {
+    const auto it = index.find(wanted.Lower().ToStdWstring());
+    return it == index.end() ? wxString() : it->second;
+}
+
+// Built once: comparing with a char literal would widen it on every element.
+const wxString kUnitNumber = "UNIT_NUMBER";
+const wxString kUnitName = "UNIT_NAME";
+const wxString kChapterNumber = "CHAPTER_NUMBER";
+const wxString kChapterName = "CHAPTER_NAME";
+
 void ReadUnit(unitListEntry* unit) {
+    static const std::vector<wxString> wanted = {kUnitNumber, kUnitName, kChapterNumber, kChapterName};
     FileDB db;
     db.SetFileName(unit->filePath);
-    db.ReadFile();
+    // Only the four names the list uses are decoded; the items are skipped.
+    db.ReadFileWanted(wanted);
     wxString name, value;
     for (bool more = db.GetFirstElement(name, value); more; more = db.GetNextElement(name, value)) {
-        if (name == "UNIT_NUMBER") {
+        if (name == kUnitNumber) {
             unit->number = ReadDecimal(ElementValue(value));
-        } else if (name == "UNIT_NAME") {
+        } else if (name == kUnitName) {
             unit->name = ElementValue(value);
-        } else if (name == "CHAPTER_NUMBER") {
+        } else if (name == kChapterNumber) {
             chapterListEntry* chapter = new chapterListEntry;
             chapter->number = ReadDecimal(ElementValue(value));
             if (unit->lastChapter)
@@ -53,7 +72,7 @@ void ReadUnit(unitListEntry* unit) {
                 unit->firstChapter = chapter;
             unit->lastChapter = chapter;
             unit->chapterCursor = chapter;
-        } else if (name == "CHAPTER_NAME") {
+        } else if (name == kChapterName) {
             if (unit->chapterCursor) unit->chapterCursor->name = ElementValue(value);
         }
     }
@@ -76,7 +95,7 @@ void AppendUnit(const wxString& path) {
 void BuildUnitList(const wxString& dataFolder) {
     // A second build must not leak the first list.
     FreeUnitList();
-    const std::vector<wxString> names = ListFolder(dataFolder);
+    const FolderIndex names = IndexFolder(ListFolder(dataFolder));
     for (const char* pattern : {"Unit%02d.lzq", "UnitC%02d.lzq"}) {
         for (int i = 1; i <= 99; ++i) {
             const wxString found = FindEntry(names, wxString::Format(pattern, i));

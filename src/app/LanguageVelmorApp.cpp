@@ -4,6 +4,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
 #include <wx/snglinst.h>
+#include <wx/sysopt.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -45,6 +46,9 @@ void PrepareProgram() {
     installPath = ReadInstallPath();
     DerivePaths();
 
+    // The help book's files are HTML, which the file system knows without the
+    // system MIME database; loading that database costs about 90 ms here.
+    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
     delete m_helpController;
     m_helpController = new wxHtmlHelpController(wxHF_DEFAULT_STYLE);
     m_helpController->AddBook(wxFileName(JoinPath(helpFilesPath, "VelmorandixHelp.hhp")), false);

@@ -32,6 +32,27 @@ bool HasTag(const char* text, size_t length) {
     return false;
 }
 
+// The length of a string's text (up to its first NUL), and whether that text
+// holds the tag. Most strings are short values or headers that open with the
+// tag, so those get a path without library calls.
+inline bool TextOf(const char* text, size_t count, size_t& length) {
+    if (count >= kTagLength && text[0] == '[' && std::memcmp(text, kTag, kTagLength) == 0) {
+        const void* nul = std::memchr(text + kTagLength, '\0', count - kTagLength);
+        length = nul ? size_t(static_cast<const char*>(nul) - text) : count;
+        return true;
+    }
+    if (count <= 64) {
+        bool bracket = false;
+        size_t i = 0;
+        for (; i < count && text[i] != '\0'; ++i) bracket |= text[i] == '[';
+        length = i;
+        return bracket && HasTag(text, length);
+    }
+    const void* nul = std::memchr(text, '\0', count);
+    length = nul ? size_t(static_cast<const char*>(nul) - text) : count;
+    return HasTag(text, length);
+}
+
 bool IsAscii(const char* text, size_t length) {
     for (size_t i = 0; i < length; ++i)
         if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
@@ -230,9 +251,8 @@ void FileDB::Parse(const char* data, size_t size, Names& names) {
         p += 4 + size_t(count);
         left -= 4 + size_t(count);
 
-        const void* nul = std::memchr(text, '\0', count);
-        const size_t length = nul ? size_t(static_cast<const char*>(nul) - text) : count;
-        if (!HasTag(text, length)) {
+        size_t length;
+        if (!TextOf(text, count, length)) {
             value(text, length);
             continue;
         }

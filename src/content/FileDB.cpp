@@ -1,6 +1,7 @@
 #include "content/FileDB.h"
 
 #include <wx/ffile.h>
+#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -32,6 +33,27 @@ bool HasTag(const char* text, size_t length) {
     return false;
 }
 
+// Eight bytes at a time: most of every file is short ASCII strings.
+const uint64_t kOnes = 0x0101010101010101ull;
+const uint64_t kHighBits = 0x8080808080808080ull;
+
+inline uint64_t Load8(const char* p) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+inline bool HasZeroByte(uint64_t word) { return ((word - kOnes) & ~word & kHighBits) != 0; }
+
+inline bool IsAscii(const char* text, size_t length) {
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8)
+        if (Load8(text + i) & kHighBits) return false;
+    for (; i < length; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
+}
+
 // The length of a string's text (up to its first NUL), and whether that text
 // holds the tag. Most strings are short values or headers that open with the
 // tag, so those get a path without library calls.
@@ -44,6 +66,11 @@ inline bool TextOf(const char* text, size_t count, size_t& length) {
     if (count <= 64) {
         bool bracket = false;
         size_t i = 0;
+        for (; i + 8 <= count; i += 8) {
+            const uint64_t word = Load8(text + i);
+            if (HasZeroByte(word)) break;
+            bracket |= HasZeroByte(word ^ (kOnes * '['));
+        }
         for (; i < count && text[i] != '\0'; ++i) bracket |= text[i] == '[';
         length = i;
         return bracket && HasTag(text, length);
@@ -51,12 +78,6 @@ inline bool TextOf(const char* text, size_t count, size_t& length) {
     const void* nul = std::memchr(text, '\0', count);
     length = nul ? size_t(static_cast<const char*>(nul) - text) : count;
     return HasTag(text, length);
-}
-
-bool IsAscii(const char* text, size_t length) {
-    for (size_t i = 0; i < length; ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
-    return true;
 }
 
 // UTF-8 to a wide string; ASCII text (most of every course file) is widened
@@ -108,15 +129,14 @@ int FileDB::SetFileName(const wxString& path) {
 
 namespace {
 
-// The whole file, or what could be read of it before a failure.
+// The whole file, or what could be read of it before a failure. Unbuffered:
+// the file is read in one call, and a buffered stream's seeks to learn the
+// size cost more than the read itself.
 std::vector<char> ReadBytes(const wxString& path) {
     std::vector<char> bytes;
-    wxFFile file;
-    {
-        wxLogNull quiet;
-        file.Open(path, "rb");
-    }
-    if (!file.IsOpened()) return bytes;
+    wxLogNull quiet;
+    wxFile file;
+    if (!file.Open(path, wxFile::read)) return bytes;
     // One byte more than the file's size, so a file that is not growing is
     // read in one call; whatever a growing file adds is read in 64 KB steps.
     const wxFileOffset length = file.Length();
@@ -124,9 +144,11 @@ std::vector<char> ReadBytes(const wxString& path) {
     size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);
-        const size_t got = file.Read(bytes.data() + filled, bytes.size() - filled);
-        filled += got;
-        if (got == 0 || file.Eof() || file.Error()) break;
+        const size_t wanted = bytes.size() - filled;
+        const ssize_t got = file.Read(bytes.data() + filled, wanted);
+        if (got <= 0) break;  // the end, or a failure: what was read counts
+        filled += size_t(got);
+        if (size_t(got) < wanted) break;
     }
     bytes.resize(filled);
     return bytes;

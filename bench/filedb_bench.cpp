@@ -80,6 +80,24 @@ void FileDBReadAndWalk(benchmark::State& state) {
     state.counters["elements"] = double(elements) / double(state.iterations());
 }
 
+// The unit list's read: the same file, only four names decoded and kept.
+void FileDBReadWanted(benchmark::State& state) {
+    const std::vector<wxString> wanted = {"UNIT_NUMBER", "UNIT_NAME", "CHAPTER_NUMBER", "CHAPTER_NAME"};
+    size_t elements = 0;
+    for (auto _ : state) {
+        FileDB db;
+        db.SetFileName(BenchFile());
+        db.ReadFileWanted(wanted);
+        wxString name, value;
+        for (bool more = db.GetFirstElement(name, value); more; more = db.GetNextElement(name, value)) {
+            benchmark::DoNotOptimize(value.length());
+            ++elements;
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * FileSize());
+    state.counters["elements"] = double(elements) / double(state.iterations());
+}
+
 void RawReadAndDecode(benchmark::State& state) {
     size_t strings = 0;
     for (auto _ : state) {
@@ -108,6 +126,7 @@ void RawReadAndDecode(benchmark::State& state) {
 
 BENCHMARK(FileDBReadAndWalk)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(RawReadAndDecode)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FileDBReadWanted)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Prints as usual, and keeps each run's throughput for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {

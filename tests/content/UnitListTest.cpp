@@ -105,6 +105,24 @@ TEST_F(UnitListTest, LastUnitNumberAndNameWin) {
     EXPECT_EQ(firstUL->name, "Second");
 }
 
+// The list sees the reader's elements: a name lost to the next header, a
+// marker between a header and its value, and a header with no value at the
+// end of the file (the final element carries it, with an empty value).
+TEST_F(UnitListTest, ReaderRulesDecideWhatTheListSees) {
+    const std::string bytes = Pair("UNIT_NAME", "Kept") + Hdr("UNIT_NAME") + Hdr("OTHER") + Str("lost\n") +
+                              Hdr("UNIT_NUMBER") + Hdr("BEGINELEMENTDATA") + Str("9\n") + Pair("CHAPTER_NUMBER", "2") +
+                              Hdr("CHAPTER_NAME") + Str("\xff\n") + Pair("THAI_STRING", "CHAPTER_NAME") +
+                              Hdr("CHAPTER_NUMBER");
+    dir.File("Unit01.lzq", bytes);
+    BuildUnitList(dir.path);
+    ASSERT_NE(firstUL, nullptr);
+    EXPECT_EQ(firstUL->name, "Kept");
+    EXPECT_EQ(firstUL->number, 0);
+    EXPECT_EQ(ChapterNumbers(firstUL), (std::vector<long>{2, 0}));
+    ASSERT_NE(firstUL->firstChapter, nullptr);
+    EXPECT_EQ(firstUL->firstChapter->name, "");  // bad UTF-8 reads as the empty value
+}
+
 TEST_F(UnitListTest, NumbersWithoutDigitsReadAsZero) {
     dir.File("Unit01.lzq", UnitFile("abc", "U", {{"x2", "odd"}}));
     BuildUnitList(dir.path);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "content/FileDB.h"
 
@@ -44,5 +45,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ++markers;
     }
     Check(markers <= forward);
+
+    // Reading only some names gives the full read's elements of those names.
+    static const std::vector<wxString> wanted = {"UNIT_NUMBER", "UNIT_NAME", "CHAPTER_NUMBER", "CHAPTER_NAME",
+                                                 kEndElementData};
+    FileDB some;
+    some.ParseWantedBytes(reinterpret_cast<const char*>(data), size, wanted);
+    wxString keptName, keptValue;
+    bool more = some.GetFirstElement(keptName, keptValue);
+    db.GetFirstElement(name, value);
+    for (bool full = true; full; full = db.GetNextElement(name, value)) {
+        bool isWanted = false;
+        for (const wxString& w : wanted) isWanted = isWanted || name == w;
+        if (!isWanted) continue;
+        Check(more && keptName == name && keptValue == value);
+        more = some.GetNextElement(keptName, keptValue);
+    }
+    Check(!more);
     return 0;
 }

@@ -7,39 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "TempFolder.h"
 #include "TestBytes.h"
 #include "content/FileDB.h"
 
 using namespace testbytes;
+using contenttest::TempFolder;
 
 namespace {
 
-using Elements = std::vector<std::pair<std::string, std::string>>;
-
-class TempFolder {
-public:
-    TempFolder() {
-        wxString base = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/velmorfdb");
-        wxRemoveFile(base);
-        wxFileName::Mkdir(base, 0700);
-        path = base;
-    }
-    ~TempFolder() { wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE); }
-    wxString File(const std::string& name, const std::string& bytes) const {
-        wxString full = path + "/" + name;
-        std::ofstream(full.fn_str(), std::ios::binary) << bytes;
-        return full;
-    }
-    wxString path;
-};
-
-Elements Walk(FileDB& db) {
-    Elements out;
-    wxString name, value;
-    for (bool ok = db.GetFirstElement(name, value); ok; ok = db.GetNextElement(name, value))
-        out.emplace_back(name.utf8_string(), value.utf8_string());
-    return out;
-}
 
 Elements Parse(const std::string& bytes) {
     TempFolder dir;

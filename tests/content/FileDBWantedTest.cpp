@@ -16,16 +16,7 @@ using namespace testbytes;
 
 namespace {
 
-using Elements = std::vector<std::pair<std::string, std::string>>;
 using Names = std::vector<wxString>;
-
-Elements Walk(FileDB& db) {
-    Elements out;
-    wxString name, value;
-    for (bool ok = db.GetFirstElement(name, value); ok; ok = db.GetNextElement(name, value))
-        out.emplace_back(name.utf8_string(), value.utf8_string());
-    return out;
-}
 
 // The full read, then every element whose name is not wanted dropped.
 Elements FullThenFiltered(const std::string& bytes, const Names& wanted) {

@@ -7,19 +7,16 @@
 #include "app/Globals.h"
 #include "content/Paths.h"
 #include "media/Clock.h"
+#include "widgets/WideWindowId.h"
 
 namespace {
-
-constexpr wxWindowID kMaxCreationId = 32767;
 
 class MediaCtrlBackend : public PlayerBackend {
 public:
     MediaCtrlBackend(wxWindow* parent, wxWindowID id, const wxString& initialFile)
-        : ctrl(new wxMediaCtrl(parent, id < kMaxCreationId ? id : 0, initialFile, wxDefaultPosition, wxDefaultSize, 0,
-                               wxEmptyString, wxDefaultValidator, "mediaCtrl")) {
-        // The toolkit asserts on ids past another platform's limit; the
-        // dialogs' larger ids are given once the control exists.
-        if (id >= kMaxCreationId) ctrl->SetId(id);
+        : ctrl(WithId(new wxMediaCtrl(parent, CreationId(id), initialFile, wxDefaultPosition, wxDefaultSize, 0,
+                                      wxEmptyString, wxDefaultValidator, "mediaCtrl"),
+                      id)) {
         ctrl->Hide();  // sound only: nothing to show
     }
     ~MediaCtrlBackend() override { ctrl->Destroy(); }

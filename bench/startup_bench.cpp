@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "app/InstallSettings.h"
 #include "app/MainFrame.h"
 #include "app/StartUp.h"

@@ -4,7 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "widgets/WideWindowId.h"
 #include "widgets/DialogCreation.h"
 

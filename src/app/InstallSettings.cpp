@@ -6,7 +6,7 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "content/Paths.h"
 
 const wxString kInstanceName = "Velmorandix";

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "app/InstallSettings.h"
 #include "app/MainFrame.h"
 #include "app/StartUp.h"

@@ -10,7 +10,7 @@
 #include <wx/toolbar.h>
 
 #include "app/About.h"
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "chapter/ThaiChapterWork.h"
 #include "content/Paths.h"
 #include "content/UnitList.h"

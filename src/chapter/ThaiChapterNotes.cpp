@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "content/FileDB.h"
 #include "content/UnitList.h"
 #include "widgets/WideWindowId.h"

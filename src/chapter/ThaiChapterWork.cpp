@@ -3,7 +3,7 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "chapter/ThaiChapterNotes.h"
 #include "chapter/ThaiVocabulary.h"
 #include "widgets/WideWindowId.h"

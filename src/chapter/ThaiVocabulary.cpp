@@ -6,11 +6,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "content/FileDB.h"
 #include "content/UnitList.h"
 #include "widgets/WideWindowId.h"
 #include "widgets/DialogCreation.h"
+#include "widgets/Fonts.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiVocabulary, wxDialog);
 
@@ -28,9 +29,6 @@ wxEND_EVENT_TABLE()
     namespace {
     const wxString kMissingRecording = "Pronounciation File Not Found";
 
-    wxFont SwissFont(int points, const wxString& face) {
-        return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, face);
-    }
 
     void FreeItems(chapterHdr * hdr) {
         vocabularyElement* item = hdr->firstElement;
@@ -96,7 +94,7 @@ void ThaiVocabulary::CreateControls() {
 
     headingText = new wxStaticText(this, wxID_STATIC, _("Unix xx -- Chapter yy   Vocabulary"));
     headingText->SetForegroundColour(wxColour(0, 0, 255));
-    headingText->SetFont(SwissFont(8, "Tahoma"));
+    headingText->SetFont(ThaiFont(8));
     top->Add(headingText, 0, across, 5);
 
     auto* spacing =
@@ -108,7 +106,7 @@ void ThaiVocabulary::CreateControls() {
     thaiText = WithId(new wxTextCtrl(this, kCreationId, wxEmptyString, wxDefaultPosition, wxSize(600, 70),
                                      wxTE_READONLY | wxTE_CENTRE),
                       ID_THAITEXT11);
-    thaiText->SetFont(SwissFont(28, "Tahoma"));
+    thaiText->SetFont(ThaiFont(28));
     top->Add(thaiText, 0, across, 5);
     top->Add(new wxStaticText(this, wxID_STATIC, _("Thai Phrase Or Sentence")), 0, across, 5);
 

@@ -1,6 +1,6 @@
 #include "content/Scope.h"
 
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "content/FileDB.h"
 #include "content/UnitList.h"
 

@@ -4,7 +4,7 @@
 #include <wx/mediactrl.h>
 #include <wx/msgdlg.h>
 
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "content/Paths.h"
 #include "media/Clock.h"
 #include "widgets/WideWindowId.h"

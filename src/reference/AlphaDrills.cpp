@@ -10,18 +10,16 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "content/FileDB.h"
 #include "content/Paths.h"
 #include "widgets/WideWindowId.h"
 #include "widgets/DialogCreation.h"
+#include "widgets/Fonts.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(AlphaDrills, wxDialog);
 
 namespace {
-wxFont SwissFont(int points, const wxString& face) {
-    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, face);
-}
 
 // Appends one record per PRONOUNCIATION element; the character last named
 // before it goes with it, and carries over to the next record.
@@ -127,7 +125,7 @@ void AlphaDrills::CreateControls() {
     display = WithId(new wxTextCtrl(this, kCreationId, wxEmptyString, wxDefaultPosition, wxSize(340, 80),
                                     wxTE_READONLY | wxTE_CENTRE),
                      ID_DRILLDISPLAY);
-    display->SetFont(SwissFont(36, "Tahoma"));
+    display->SetFont(ThaiFont(36));
     top->Add(display, 0, across, 5);
 
     const wxString note =
@@ -166,11 +164,11 @@ void AlphaDrills::CreateControls() {
 
     startPauseBtn =
         WithId(new wxButton(this, kCreationId, _("Start"), wxDefaultPosition, wxSize(-1, 30)), ID_STARTPAUSE37);
-    startPauseBtn->SetFont(SwissFont(12, "Tahoma"));
+    startPauseBtn->SetFont(ThaiFont(12));
     top->Add(startPauseBtn, 0, wxGROW | wxALL, 5);
 
     returnBtn = WithId(new wxButton(this, kCreationId, _("Return"), wxDefaultPosition, wxSize(-1, 30)), ID_RETURNBTN37);
-    returnBtn->SetFont(SwissFont(12, "Tahoma"));
+    returnBtn->SetFont(ThaiFont(12));
     returnBtn->SetDefault();
     top->Add(returnBtn, 0, wxGROW | wxALL, 5);
 }

@@ -9,11 +9,12 @@
 
 #include <array>
 
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "content/FileDB.h"
 #include "content/Paths.h"
 #include "widgets/WideWindowId.h"
 #include "widgets/DialogCreation.h"
+#include "widgets/Fonts.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiAlphabetConsonants, wxDialog);
 
@@ -35,9 +36,6 @@ wxBEGIN_EVENT_TABLE(ThaiAlphabetConsonants, DeferredDestroyDialog)
         {"SYLLABLE_END", &consonantListEntry::syllableEnd},
     }};
 
-    wxFont SwissFont(int points, const wxString& face) {
-        return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, face);
-    }
 
 }  // namespace
 
@@ -83,7 +81,7 @@ void ThaiAlphabetConsonants::CreateControls() {
     thaiCharacter =
         WithId(new wxTextCtrl(this, kCreationId, wxEmptyString, wxDefaultPosition, wxSize(90, 90), boxStyle),
                ID_THAICHARACTER);
-    thaiCharacter->SetFont(SwissFont(48, "Tahoma"));
+    thaiCharacter->SetFont(ThaiFont(48));
     top->Add(thaiCharacter, 0, across, 5);
 
     top->Add(new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL), 0, wxGROW | wxALL,

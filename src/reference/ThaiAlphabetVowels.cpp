@@ -9,11 +9,12 @@
 
 #include <array>
 
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "content/FileDB.h"
 #include "content/Paths.h"
 #include "widgets/WideWindowId.h"
 #include "widgets/DialogCreation.h"
+#include "widgets/Fonts.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiAlphabetVowels, wxDialog);
 
@@ -32,9 +33,6 @@ wxBEGIN_EVENT_TABLE(ThaiAlphabetVowels, DeferredDestroyDialog)
         {"PRONOUNCIATION", &vowelListEntry::pronounciation},
     }};
 
-    wxFont SwissFont(int points, const wxString& face) {
-        return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, face);
-    }
 
 }  // namespace
 
@@ -91,7 +89,7 @@ void ThaiAlphabetVowels::CreateControls() {
     thaiCharacter =
         WithId(new wxTextCtrl(this, kCreationId, wxEmptyString, wxDefaultPosition, wxSize(200, 90), boxStyle),
                ID_THAICHARACTER);
-    thaiCharacter->SetFont(SwissFont(48, "Tahoma"));
+    thaiCharacter->SetFont(ThaiFont(48));
     top->Add(thaiCharacter, 0, across, 5);
 
     top->Add(new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL), 0, wxGROW | wxALL,
@@ -113,7 +111,7 @@ void ThaiAlphabetVowels::CreateControls() {
     top->Add(placeholder, 0, across, 5);
     thaiConChar = WithId(new wxTextCtrl(this, kCreationId, wxEmptyString, wxDefaultPosition, wxSize(40, 40), boxStyle),
                          ID_THAICONCHAR);
-    thaiConChar->SetFont(SwissFont(20, "Tahoma"));
+    thaiConChar->SetFont(ThaiFont(20));
     placeholder->Add(thaiConChar, 0, upright, 5);
     placeholder->Add(new wxStaticText(this, wxID_STATIC, PlaceholderNote()), 0, upright, 5);
 

@@ -6,9 +6,10 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "content/Paths.h"
 #include "widgets/DialogCreation.h"
+#include "widgets/Fonts.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiLanguageNotes, wxDialog);
 
@@ -51,12 +52,12 @@ void ThaiLanguageNotes::CreateControls() {
 
     topics = new wxComboBox(this, ID_LANGUAGENOTES_CB3, wxEmptyString, wxDefaultPosition, wxSize(300, -1), 0, nullptr,
                             wxCB_DROPDOWN);
-    topics->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Tahoma"));
+    topics->SetFont(ThaiFont(10, wxFONTWEIGHT_BOLD));
     top->Add(topics, 0, across, 5);
 
     topicText = new wxTextCtrl(this, ID_LANGUAGENOTES_TEXT3, wxEmptyString, wxDefaultPosition, wxSize(300, 100),
                                wxTE_MULTILINE | wxTE_READONLY);
-    topicText->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Tahoma"));
+    topicText->SetFont(ThaiFont(10));
     top->Add(topicText, 0, across, 5);
 
     top->Add(5, 5, 0, across, 5);

@@ -7,11 +7,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "content/FileDB.h"
 #include "content/Paths.h"
 #include "widgets/WideWindowId.h"
 #include "widgets/DialogCreation.h"
+#include "widgets/Fonts.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiTones, wxDialog);
 
@@ -145,7 +146,7 @@ void ThaiTones::CreateControls() {
 
     auto* grid = new wxFlexGridSizer(5, 4, 0, 0);
     top->Add(grid, 0, across, 5);
-    const wxFont labelFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Tahoma");
+    const wxFont labelFont = ThaiFont(10);
     for (int tone = 0; tone < kToneCount; ++tone) {
         auto* label = new wxStaticText(this, wxID_STATIC, wxGetTranslation(kToneLabels[tone]));
         label->SetForegroundColour(wxColour(0, 0, 0));
@@ -169,7 +170,7 @@ void ThaiTones::CreateControls() {
 
     auto* marks = new wxBoxSizer(wxHORIZONTAL);
     top->Add(marks, 0, across, 5);
-    const wxFont markFont(36, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Tahoma");
+    const wxFont markFont = ThaiFont(36, wxFONTWEIGHT_BOLD);
     for (int mark = 0; mark < kMarkCount; ++mark) {
         auto* column = new wxBoxSizer(wxVERTICAL);
         marks->Add(column, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

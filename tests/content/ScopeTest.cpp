@@ -5,7 +5,7 @@
 
 #include "TempFolder.h"
 #include "TestBytes.h"
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "content/FileDB.h"
 #include "content/Scope.h"
 #include "content/UnitList.h"

@@ -6,7 +6,7 @@
 
 #include "TempFolder.h"
 #include "TestBytes.h"
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "content/Paths.h"
 #include "content/UnitList.h"
 

@@ -14,7 +14,7 @@
 
 #include "FakePlayer.h"
 #include "GuiTest.h"
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "content/FileDB.h"
 #include "media/Clock.h"
 #include "reference/AlphaDrills.h"

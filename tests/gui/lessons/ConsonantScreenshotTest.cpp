@@ -15,7 +15,7 @@
 #include "GuiTest.h"
 #include "Screenshot.h"
 #include "LessonFixture.h"
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "reference/ThaiAlphabetConsonants.h"
 
 namespace {

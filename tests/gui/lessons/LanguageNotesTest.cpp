@@ -9,7 +9,7 @@
 #include "../../content/TestBytes.h"
 #include "GuiTest.h"
 #include "LessonFixture.h"
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "reference/ThaiLanguageNotes.h"
 
 namespace {

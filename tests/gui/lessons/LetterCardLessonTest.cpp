@@ -11,7 +11,7 @@
 #include "FakePlayer.h"
 #include "GuiTest.h"
 #include "LessonFixture.h"
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "reference/ThaiAlphabetConsonants.h"
 #include "reference/ThaiAlphabetVowels.h"
 

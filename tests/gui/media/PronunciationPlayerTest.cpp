@@ -9,7 +9,7 @@
 
 #include "FakePlayer.h"
 #include "GuiTest.h"
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "media/Clock.h"
 #include "media/PronunciationPlayer.h"
 

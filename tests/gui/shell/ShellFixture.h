@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "GuiTest.h"
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "app/InstallSettings.h"
 #include "app/MainFrame.h"
 #include "app/StartUp.h"

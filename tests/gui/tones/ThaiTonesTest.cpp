@@ -18,7 +18,7 @@
 #include "FakePlayer.h"
 #include "GuiTest.h"
 #include "Screenshot.h"
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "content/FileDB.h"
 #include "content/Paths.h"
 #include "media/Clock.h"

@@ -14,7 +14,7 @@
 
 #include "FakePlayer.h"
 #include "GuiTest.h"
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "chapter/ThaiVocabulary.h"
 #include "content/FileDB.h"
 #include "content/UnitList.h"

@@ -15,7 +15,7 @@
 #include "FakePlayer.h"
 #include "GuiTest.h"
 #include "Screenshot.h"
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "chapter/ThaiVocabulary.h"
 #include "content/FileDB.h"
 #include "content/Paths.h"

@@ -8,7 +8,7 @@
 
 #include "FakePlayer.h"
 #include "GuiTest.h"
-#include "app/Globals.h"
+#include "content/Globals.h"
 #include "app/MainFrame.h"
 #include "chapter/ThaiChapterWork.h"
 #include "chapter/ThaiVocabulary.h"

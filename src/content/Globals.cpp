@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "content/Globals.h"
 
 wxString programVersion;
 wxString installPath;

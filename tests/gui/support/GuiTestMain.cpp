@@ -88,6 +88,11 @@ bool RunUntil(std::function<bool()> done, int timeoutMs) {
     return true;
 }
 
+void Tick(wxTimer& timer) {
+    ASSERT_NE(timer.GetOwner(), nullptr) << "a timer with no owner ticks to nobody";
+    timer.Notify();
+}
+
 void Press(wxWindow* button) {
     ASSERT_NE(button, nullptr);
     wxCommandEvent event(wxEVT_BUTTON, button->GetId());

@@ -14,9 +14,9 @@
 
 #include "FakePlayer.h"
 #include "GuiTest.h"
-#include "content/Globals.h"
 #include "chapter/ThaiVocabulary.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
 #include "content/Scope.h"
 #include "content/UnitList.h"
 
@@ -36,7 +36,6 @@ enum : int {
     kNext = ThaiVocabulary::ID_NEXTBTN11,
     kReturn = ThaiVocabulary::ID_RETURNBTN11,
     kDefinition = ThaiVocabulary::ID_DEFINITIONTEXT11,
-    kTimer = ThaiVocabulary::ID_TIMER11,
 };
 
 Elements Chapter(long number) { return {{"CHAPTER_NUMBER", wxString::Format("%ld", number)}}; }
@@ -85,11 +84,7 @@ std::vector<wxString> ListedThai() {
     return thai;
 }
 
-void Tick(wxWindow* dialog) {
-    wxTimer stand(dialog, kTimer);
-    wxTimerEvent tick(stand);
-    dialog->GetEventHandler()->ProcessEvent(tick);
-}
+void Tick(ThaiVocabulary* dialog) { guitest::Tick(dialog->Timer()); }
 
 class VocabularyTest : public testing::Test {
 protected:
@@ -419,6 +414,34 @@ TEST_F(VocabularyTest, PronounciationIsDisabledFromPlayUntilTheTickAfterTheEnd) 
     EXPECT_TRUE(Enabled(kPronounce));
     Press(kPronounce);
     EXPECT_FALSE(Enabled(kPronounce)) << "it plays again";
+}
+
+TEST_F(VocabularyTest, ThePollTimerIsTheDialogsOwnAndRunsFromThePress) {
+    WriteThreeItems();
+    WriteRecording("a.wav");
+    Open();
+    wxTimer& timer = dialog->Timer();
+    EXPECT_EQ(timer.GetId(), 110100);
+    EXPECT_EQ(timer.GetOwner(), static_cast<wxEvtHandler*>(dialog.get()));
+    EXPECT_FALSE(timer.IsRunning());
+    Press(kPronounce);
+    EXPECT_TRUE(timer.IsRunning());
+    EXPECT_EQ(timer.GetInterval(), 250);
+    EXPECT_FALSE(timer.IsOneShot());
+    fake.Finish();
+    Tick(dialog);
+    EXPECT_TRUE(Enabled(kPronounce)) << "the tick reached the player";
+    EXPECT_FALSE(timer.IsRunning());
+}
+
+TEST_F(VocabularyTest, TheRunningTimerGivesPronounciationBackInARealEventLoop) {
+    WriteThreeItems();
+    WriteRecording("a.wav");
+    Open();
+    Press(kPronounce);
+    fake.Finish();
+    // Bounded wait for the real timer's first tick.
+    EXPECT_TRUE(guitest::RunUntil([&] { return Enabled(kPronounce); }, 3000));
 }
 
 TEST_F(VocabularyTest, MovingWhilePlayingStopsAtOnceAndEnablesPronounciation) {

@@ -7,8 +7,6 @@
 #include <wx/stattext.h>
 #include <wx/wizard.h>
 
-#include <memory>
-
 #include "content/Globals.h"
 #include "content/Paths.h"
 #include "content/Scope.h"
@@ -21,44 +19,11 @@ namespace {
 constexpr int kHeadingFlags = wxALL | wxALIGN_CENTER_HORIZONTAL;
 constexpr int kBorder = 5;
 
-// Grows the wizard when the page on show needs more room than it was fitted
-// to: some controls measure themselves anew once shown, and a page may widen
-// a control for a longer value.
-void GrowToPage(wxWizard& wizard) {
-    wxWizardPage* page = wizard.GetCurrentPage();
-    if (!page) return;
-    for (wxWindow* child : page->GetChildren()) child->InvalidateBestSize();
-    page->InvalidateBestSize();
-    const wxSize need = page->GetBestSize();
-    const wxSize has = page->GetSize();
-    if (has.x >= need.x && has.y >= need.y) {
-        page->Layout();
-        return;
-    }
-    wxSize size = wizard.GetSize();
-    wizard.GetSizer()->SetSizeHints(&wizard);
-    size.IncTo(wizard.GetSize());
-    wizard.SetSize(size);
-    wizard.Layout();
-    page->Layout();
-}
-
-// Every page gives the focus to the default button. The toolkit measures a
-// page's controls again once it has styled them on screen, so the page is
-// measured again when the wizard is next idle.
-void WatchSetupPages(wxWizard& wizard) {
-    auto remeasure = std::make_shared<bool>(false);
-    wizard.Bind(wxEVT_WIZARD_PAGE_SHOWN, [&wizard, remeasure](wxWizardEvent& event) {
+// Every page gives the focus to the default button.
+void FocusNextOnEveryPage(wxWizard& wizard) {
+    wizard.Bind(wxEVT_WIZARD_PAGE_SHOWN, [&wizard](wxWizardEvent& event) {
         event.Skip();
         if (wxWindow* next = wizard.FindWindow(wxID_FORWARD)) next->SetFocus();
-        GrowToPage(wizard);
-        *remeasure = true;
-    });
-    wizard.Bind(wxEVT_IDLE, [&wizard, remeasure](wxIdleEvent& event) {
-        event.Skip();
-        if (!*remeasure) return;
-        *remeasure = false;
-        GrowToPage(wizard);
     });
 }
 }  // namespace
@@ -74,7 +39,7 @@ bool CreateSetupWizard(wxWizard& wizard, wxWindow* parent, wxWindowID id, const 
     wizard.Create(parent, CreationId(id), title, bitmap, pos,
                   wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX);
     wizard.SetId(id);
-    WatchSetupPages(wizard);
+    FocusNextOnEveryPage(wizard);
     createControls();
     return true;
 }
@@ -92,11 +57,7 @@ void ChainSetupPages(wxWizardPageSimple* page1, wxWizardPageSimple* page2, wxWiz
 
 bool RunSetupWizard(wxWizard& wizard) {
     for (wxWindow* child : wizard.GetChildren())
-        if (auto* page = dynamic_cast<wxWizardPage*>(child)) {
-            // The page area then follows the pages' sizes as they are measured.
-            wizard.GetPageAreaSizer()->Add(page);
-            return wizard.RunWizard(page);
-        }
+        if (auto* page = dynamic_cast<wxWizardPage*>(child)) return wizard.RunWizard(page);
     return false;
 }
 

@@ -158,12 +158,20 @@ TEST(RecordingTones, EachToneOfOneSyllableAndTheMinimalPairs) {
         const char* phonemic;
     };
     const std::vector<Case> cases = {
-        {Tone::Mid, "maa_mid.wav", "มา", "maa"},         {Tone::Low, "maa_low.wav", "หม่า", "màa"},
-        {Tone::Falling, "maa_falling.wav", "ม่า", "mâa"}, {Tone::High, "maa_high.wav", "ม้า", "máa"},
-        {Tone::Rising, "maa_rising.wav", "หมา", "mǎa"},  {Tone::Rising, "sii_rising.wav", "สี", "sǐi"},
-        {Tone::Low, "sii_low.wav", "สี่", "sìi"},          {Tone::Falling, "glai_falling.wav", "ใกล้", "glâi"},
-        {Tone::Mid, "glai_mid.wav", "ไกล", "glai"},      {Tone::High, "kha_high.wav", "คะ", "khá"},
+        {Tone::Mid, "maa_mid.wav", "มา", "maa"},
+        {Tone::Low, "maa_low.wav", "หม่า", "màa"},
+        {Tone::Falling, "maa_falling.wav", "ม่า", "mâa"},
+        {Tone::High, "maa_high.wav", "ม้า", "máa"},
+        {Tone::Rising, "maa_rising.wav", "หมา", "mǎa"},
+        {Tone::Rising, "sii_rising.wav", "สี", "sǐi"},
+        {Tone::Low, "sii_low.wav", "สี่", "sìi"},
+        {Tone::Falling, "glai_falling.wav", "ใกล้", "glâi"},
+        {Tone::Mid, "glai_mid.wav", "ไกล", "glai"},
+        {Tone::High, "kha_high.wav", "คะ", "khá"},
         {Tone::Falling, "kha_falling.wav", "ค่ะ", "khâ"},
+        {Tone::Falling, "khaa_falling.wav", "ค่า", "khâa"},
+        {Tone::Falling, "khao_falling.wav", "เข้า", "khâo"},
+        {Tone::Falling, "khaao_falling.wav", "ข้าว", "khâao"},
     };
     std::string source;
     for (const Case& c : cases) source += Recording(c.file, c.thai, c.phonemic);
@@ -174,6 +182,16 @@ TEST(RecordingTones, EachToneOfOneSyllableAndTheMinimalPairs) {
         const Contour contour = Measure(spoken.File(c.file));
         EXPECT_EQ(ToneFaults(c.tone, contour, mid), "")
             << c.phonemic << " (" << Name(c.tone) << "): " << Describe(contour);
+    }
+    // Length tells words apart too: ค่ะ / ค่า and เข้า / ข้าว differ only in
+    // it, and the long vowel is voiced nearly twice as long.
+    for (const auto& [shortFile, longFile] :
+         {std::pair<const char*, const char*>{"kha_falling.wav", "khaa_falling.wav"},
+          {"khao_falling.wav", "khaao_falling.wav"}}) {
+        const size_t shortVowel = Measure(spoken.File(shortFile)).f0.size();
+        const size_t longVowel = Measure(spoken.File(longFile)).f0.size();
+        EXPECT_GE(double(longVowel), 1.8 * double(shortVowel))
+            << shortFile << " " << shortVowel << " frames, " << longFile << " " << longVowel;
     }
 }
 

@@ -19,6 +19,7 @@
 #include "content/Globals.h"
 #include "content/Scope.h"
 #include "content/UnitList.h"
+#include "widgets/Fonts.h"
 
 namespace {
 
@@ -511,7 +512,7 @@ TEST_F(VocabularyTest, TheLayoutHasItsIdsTextsFontsAndColours) {
         EXPECT_EQ(box->IsMultiLine(), b.multiLine) << b.id;
     }
     auto* thai = dialog->FindWindow(kThai);
-    EXPECT_EQ(thai->GetFont().GetFaceName(), "Tahoma");
+    EXPECT_EQ(thai->GetFont().GetFaceName(), ThaiFaceName());
     EXPECT_EQ(thai->GetFont().GetPointSize(), 28);
     EXPECT_TRUE(thai->HasFlag(wxTE_CENTRE));
     EXPECT_EQ(thai->GetSize().GetHeight(), 70);
@@ -549,7 +550,7 @@ TEST_F(VocabularyTest, TheLayoutHasItsIdsTextsFontsAndColours) {
                                      "Thai Word or Phrase Notes"}));
     ASSERT_TRUE(heading && note);
     EXPECT_EQ(heading->GetForegroundColour(), wxColour(0, 0, 255));
-    EXPECT_EQ(heading->GetFont().GetFaceName(), "Tahoma");
+    EXPECT_EQ(heading->GetFont().GetFaceName(), ThaiFaceName());
     EXPECT_EQ(heading->GetFont().GetPointSize(), 8);
     EXPECT_EQ(note->GetForegroundColour(), wxColour(64, 0, 128));
 }

@@ -313,6 +313,18 @@ TEST_F(ShellTest, StartUpSetsVersionFlagsAndHelpBook) {
     EXPECT_TRUE(wxImage::FindHandler(wxBITMAP_TYPE_XPM));
 }
 
+// A unit whose names run to megabytes: the choosers show their first 256
+// characters.
+TEST_F(ShellTest, HugeNamesAreCutInTheChoosers) {
+    WriteUnit("Unit01.lzq", 1, wxString('u', 4 << 20), {{1, wxString('c', 1 << 20), 1}});
+    Start();
+    ASSERT_EQ(units->GetCount(), 2u);
+    EXPECT_EQ(units->GetString(1), "Unit 01 -- " + wxString('u', 256));
+    Choose(units, 1);
+    ASSERT_EQ(chapters->GetCount(), 2u);
+    EXPECT_EQ(chapters->GetString(1), "Chapter: 01 -- " + wxString('c', 256));
+}
+
 TEST_F(ShellTest, MainWindowIsTheFixedSizeFrame) {
     Start();
     EXPECT_EQ(frame->GetId(), 10000);

@@ -6,12 +6,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "content/Globals.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
 #include "content/UnitList.h"
-#include "widgets/WideWindowId.h"
 #include "widgets/DialogCreation.h"
 #include "widgets/Fonts.h"
+#include "widgets/OwnColours.h"
+#include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiVocabulary, wxDialog);
 
@@ -28,7 +29,6 @@ wxEND_EVENT_TABLE()
 
     namespace {
     const wxString kMissingRecording = "Pronounciation File Not Found";
-
 
     void FreeItems(chapterHdr * hdr) {
         vocabularyElement* item = hdr->firstElement;
@@ -119,7 +119,7 @@ void ThaiVocabulary::CreateControls() {
     top->Add(5, 5, 0, across, 5);
 
     pronounciationButton =
-        WithId(new wxButton(this, kCreationId, _("Pronounciation"), wxDefaultPosition, wxSize(600, -1)),
+        WithId(new OwnColours<wxButton>(this, kCreationId, _("Pronounciation"), wxDefaultPosition, wxSize(600, -1)),
                ID_PRONOUNCIATIONBTN11);
     pronounciationButton->SetForegroundColour(wxColour(0, 255, 255));
     pronounciationButton->SetBackgroundColour(wxColour(128, 128, 192));

@@ -15,6 +15,7 @@
 #include "widgets/ControlSizes.h"
 #include "widgets/DialogCreation.h"
 #include "widgets/Fonts.h"
+#include "widgets/OwnColours.h"
 #include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiAlphabetConsonants, wxDialog);
@@ -116,7 +117,7 @@ void ThaiAlphabetConsonants::CreateControls() {
     top->Add(new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL), 0, wxGROW | wxALL,
              5);
 
-    pronounceBtn = WithId(new wxButton(this, kCreationId, _("Pronounciation")), ID_PRONOUNCEBTN4);
+    pronounceBtn = WithId(new OwnColours<wxButton>(this, kCreationId, _("Pronounciation")), ID_PRONOUNCEBTN4);
     pronounceBtn->SetForegroundColour(wxColour(0, 255, 255));
     pronounceBtn->SetBackgroundColour(wxColour(128, 128, 192));
     top->Add(pronounceBtn, 0, wxGROW | wxALL, 5);

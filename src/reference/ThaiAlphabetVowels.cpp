@@ -15,6 +15,7 @@
 #include "widgets/ControlSizes.h"
 #include "widgets/DialogCreation.h"
 #include "widgets/Fonts.h"
+#include "widgets/OwnColours.h"
 #include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiAlphabetVowels, wxDialog);
@@ -122,7 +123,8 @@ void ThaiAlphabetVowels::CreateControls() {
     placeholder->Add(thaiConChar, 0, upright, 5);
     placeholder->Add(new wxStaticText(this, wxID_STATIC, PlaceholderNote()), 0, upright, 5);
 
-    pronounciationBtn = WithId(new wxButton(this, kCreationId, _("Vowel Name Pronounciation")), ID_PRONOUNCIATION5);
+    pronounciationBtn =
+        WithId(new OwnColours<wxButton>(this, kCreationId, _("Vowel Name Pronounciation")), ID_PRONOUNCIATION5);
     pronounciationBtn->SetForegroundColour(wxColour(0, 255, 255));
     pronounciationBtn->SetBackgroundColour(wxColour(128, 128, 192));
     top->Add(pronounciationBtn, 0, wxGROW | wxALL, 5);

@@ -13,6 +13,7 @@
 #include "widgets/ControlSizes.h"
 #include "widgets/DialogCreation.h"
 #include "widgets/Fonts.h"
+#include "widgets/OwnColours.h"
 #include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiTones, wxDialog);
@@ -78,7 +79,7 @@ wxBEGIN_EVENT_TABLE(ThaiTones, DeferredDestroyDialog) EVT_BUTTON(ID_PRONOUNCE_MI
     enum class GroupKind { None, Tone, ToneMark };
 
     wxButton* SoundButton(wxWindow * parent, int id, const wxString& label, const wxSize& size) {
-        auto* button = WithId(new wxButton(parent, kCreationId, label, wxDefaultPosition, size, 0), id);
+        auto* button = WithId(new OwnColours<wxButton>(parent, kCreationId, label, wxDefaultPosition, size, 0), id);
         button->SetForegroundColour(wxColour(0, 255, 255));
         button->SetBackgroundColour(wxColour(128, 128, 192));
         return button;

@@ -85,16 +85,43 @@ TEST_F(DrillTest, ControlsAndLabelsAsBuilt) {
 TEST_F(DrillTest, StartAndPauseSwitchLabelsChoicesAndTimer) {
     WriteConsonants(dir, 44);
     Open();
+    wxTimer& timer = drills->Timer();
+    EXPECT_EQ(timer.GetId(), 37100);
+    EXPECT_EQ(timer.GetOwner(), static_cast<wxEvtHandler*>(drills));
+    EXPECT_FALSE(timer.IsRunning());
     PressStartPause();
     EXPECT_EQ(Label(), "PAUSE");
     EXPECT_EQ(drills->GetRunState(), 0);
     EXPECT_TRUE(ChoicesDisabled());
+    EXPECT_TRUE(timer.IsRunning());
+    EXPECT_EQ(timer.GetInterval(), 250);
+    EXPECT_FALSE(timer.IsOneShot());
     PressStartPause();
     EXPECT_EQ(Label(), "START");
     EXPECT_EQ(drills->GetRunState(), 1);
     EXPECT_TRUE(ChoicesEnabled());
+    EXPECT_FALSE(timer.IsRunning());
     PressStartPause();
     EXPECT_EQ(Label(), "PAUSE");
+    EXPECT_TRUE(timer.IsRunning());
+}
+
+TEST_F(DrillTest, ATickOfTheDrillTimerReachesTheStepMachine) {
+    WriteConsonants(dir, 44);
+    Open();
+    PressStartPause();
+    ASSERT_EQ(drills->GetDrillStep(), 1);
+    Tick();
+    EXPECT_EQ(drills->GetDrillStep(), 2) << "the first tick draws";
+    EXPECT_NE(drills->CurrentCharacter(), nullptr);
+}
+
+TEST_F(DrillTest, TheRunningTimerDrivesTheDrillInARealEventLoop) {
+    WriteConsonants(dir, 44);
+    Open();
+    PressStartPause();
+    // Bounded wait for the real timer's first tick.
+    EXPECT_TRUE(guitest::RunUntil([&] { return drills->GetDrillStep() != 1; }, 3000));
 }
 
 struct DelayCase {
@@ -205,6 +232,29 @@ TEST_F(DrillTest, FortyFourConsonantDrawsCoverEachIndexOnce) {
         EXPECT_EQ(seen.size(), 44u) << "cycle " << cycle;
         EXPECT_EQ(*seen.begin(), 0);
         EXPECT_EQ(*seen.rbegin(), 43);
+    }
+}
+
+// Past the end of its order each kind draws a fresh permutation: the 45th
+// consonant and the 27th vowel begin a new order, not the same one again.
+TEST_F(DrillTest, EachCycleOfDrawsIsAFreshPermutation) {
+    WriteConsonants(dir, 44, false);
+    WriteVowels(dir, 26, false);
+    srand(2024);
+    Open();
+    for (const auto& [set, count] : {std::pair{0, 44}, std::pair{1, 26}}) {
+        Choose(0, 0, set);
+        PressStartPause();
+        const std::vector<const drillListEntry*> drawn = RunDraws(3 * count);
+        PressStartPause();
+        ASSERT_EQ(drawn.size(), size_t(3 * count));
+        std::vector<std::vector<int>> cycles(3);
+        for (size_t i = 0; i < drawn.size(); ++i) cycles[i / size_t(count)].push_back(IndexOf(drawn[i]->thaiCharacter));
+        for (const std::vector<int>& cycle : cycles)
+            EXPECT_EQ(std::set<int>(cycle.begin(), cycle.end()).size(), size_t(count)) << "set " << set;
+        // Two equal permutations of 26 or more by chance: about 1 in 4e26.
+        EXPECT_NE(cycles[0], cycles[1]) << "set " << set;
+        EXPECT_NE(cycles[1], cycles[2]) << "set " << set;
     }
 }
 

@@ -14,9 +14,10 @@
 
 #include "FakePlayer.h"
 #include "GuiTest.h"
-#include "content/Globals.h"
 #include "chapter/ThaiVocabulary.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
+#include "content/Scope.h"
 #include "content/UnitList.h"
 #include "widgets/Fonts.h"
 
@@ -36,7 +37,6 @@ enum : int {
     kNext = ThaiVocabulary::ID_NEXTBTN11,
     kReturn = ThaiVocabulary::ID_RETURNBTN11,
     kDefinition = ThaiVocabulary::ID_DEFINITIONTEXT11,
-    kTimer = ThaiVocabulary::ID_TIMER11,
 };
 
 Elements Chapter(long number) { return {{"CHAPTER_NUMBER", wxString::Format("%ld", number)}}; }
@@ -85,11 +85,7 @@ std::vector<wxString> ListedThai() {
     return thai;
 }
 
-void Tick(wxWindow* dialog) {
-    wxTimer stand(dialog, kTimer);
-    wxTimerEvent tick(stand);
-    dialog->GetEventHandler()->ProcessEvent(tick);
-}
+void Tick(ThaiVocabulary* dialog) { guitest::Tick(dialog->Timer()); }
 
 class VocabularyTest : public testing::Test {
 protected:
@@ -259,9 +255,19 @@ std::vector<LayoutCase> LayoutCases() {
         {"a later key of the same name replaces the earlier",
          {{kBeginElementData, ""}, {"THAI_STRING", "a"}, {"THAI_STRING", "b"}, {kEndElementData, ""}},
          {"b"}},
-        {"a key after the closing still reaches the item last begun",
+        {"a key after the closing is passed over",
          {{kBeginElementData, ""}, {"THAI_STRING", "a"}, {kEndElementData, ""}, {"THAI_STRING", "late"}},
-         {"late"}},
+         {"a"}},
+        {"an item cut by another chapter is not resumed when the chapter comes back",
+         {{kBeginElementData, ""},
+          {"THAI_STRING", "cut"},
+          {"CHAPTER_NUMBER", "3"},
+          {"CHAPTER_NUMBER", "2"},
+          {kEndElementData, ""},
+          {kBeginElementData, ""},
+          {"THAI_STRING", "b"},
+          {kEndElementData, ""}},
+         {"b"}},
         {"an item never closed is not listed",
          {{kBeginElementData, ""},
           {"THAI_STRING", "a"},
@@ -284,6 +290,8 @@ TEST_F(VocabularyTest, FilesThatBreakTheItemLayout) {
         Write(Join({Chapter(2), c.chapter}));
         Open();
         EXPECT_EQ(ListedThai(), c.thai) << c.what;
+        // The item count of the set-up wizards sees the same items.
+        EXPECT_EQ(size_t(CountElements(1, 2, 0).GetElementCount()), c.thai.size()) << c.what;
         dialog->Destroy();
         guitest::Pump();
         EXPECT_EQ(currChapter, nullptr) << c.what;
@@ -407,6 +415,34 @@ TEST_F(VocabularyTest, PronounciationIsDisabledFromPlayUntilTheTickAfterTheEnd) 
     EXPECT_TRUE(Enabled(kPronounce));
     Press(kPronounce);
     EXPECT_FALSE(Enabled(kPronounce)) << "it plays again";
+}
+
+TEST_F(VocabularyTest, ThePollTimerIsTheDialogsOwnAndRunsFromThePress) {
+    WriteThreeItems();
+    WriteRecording("a.wav");
+    Open();
+    wxTimer& timer = dialog->Timer();
+    EXPECT_EQ(timer.GetId(), 110100);
+    EXPECT_EQ(timer.GetOwner(), static_cast<wxEvtHandler*>(dialog.get()));
+    EXPECT_FALSE(timer.IsRunning());
+    Press(kPronounce);
+    EXPECT_TRUE(timer.IsRunning());
+    EXPECT_EQ(timer.GetInterval(), 250);
+    EXPECT_FALSE(timer.IsOneShot());
+    fake.Finish();
+    Tick(dialog);
+    EXPECT_TRUE(Enabled(kPronounce)) << "the tick reached the player";
+    EXPECT_FALSE(timer.IsRunning());
+}
+
+TEST_F(VocabularyTest, TheRunningTimerGivesPronounciationBackInARealEventLoop) {
+    WriteThreeItems();
+    WriteRecording("a.wav");
+    Open();
+    Press(kPronounce);
+    fake.Finish();
+    // Bounded wait for the real timer's first tick.
+    EXPECT_TRUE(guitest::RunUntil([&] { return Enabled(kPronounce); }, 3000));
 }
 
 TEST_F(VocabularyTest, MovingWhilePlayingStopsAtOnceAndEnablesPronounciation) {

@@ -58,8 +58,9 @@ void PrepareProgram() {
     // system MIME database; loading that database costs about 90 ms here.
     wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
     delete m_helpController;
-    m_helpController = new HelpController(wxHF_DEFAULT_STYLE);
-    m_helpController->AddBook(wxFileName(JoinPath(helpFilesPath, "VelmorandixHelp.hhp")), false);
+    auto* help = new HelpController(wxHF_DEFAULT_STYLE);
+    m_helpController = help;
+    help->AddBookAtStartUp(wxFileName(JoinPath(helpFilesPath, "VelmorandixHelp.hhp")));
 
     chapterWorkDialogEnabled = false;
     chapterWorkDialogClosing = false;

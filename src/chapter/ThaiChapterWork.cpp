@@ -1,10 +1,14 @@
 #include "chapter/ThaiChapterWork.h"
 
 #include <wx/button.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
 #include "content/Globals.h"
+#include "chapter/Exercises.h"
+#include "chapter/ExercisesWizard.h"
 #include "chapter/ThaiChapterNotes.h"
+#include "chapter/core/ExerciseRecords.h"
 #include "chapter/ThaiVocabulary.h"
 #include "widgets/WideWindowId.h"
 #include "widgets/DialogCreation.h"
@@ -86,13 +90,34 @@ void ThaiChapterWork::OnChapterPhrasesAndSentences9Click(wxCommandEvent&) {
     vocabulary->ShowModal();
 }
 
-// The exercise wizard and its run start here.
-void ThaiChapterWork::OnExercises9Click(wxCommandEvent&) {}
+void ThaiChapterWork::OnExercises9Click(wxCommandEvent&) {
+    auto* wizard = new ExercisesWizard(this, ExercisesWizard::ID_EXERCISESWIZARD, wxDefaultPosition);
+    exHdr = new exerciseHdr{};
+    if (wizard->Run()) {
+        if (exHdr->exerciseListening || exHdr->exerciseReading || exHdr->exerciseRecognition)
+            PerformExercises();
+        else
+            wxMessageBox(
+                "You did not select any exercise catagories in the wizard.\n"
+                "You can select any or all of the exercise catagories to\n"
+                "focus on - but you must select at least one of them to\n"
+                "perform exercises.  Please re-run the wizard and select\n"
+                "at least one of the exercise catagories.",
+                "No Exercise Catagories Selected", wxOK | wxCENTRE, nullptr);
+    }
+    delete exHdr;
+    exHdr = nullptr;
+    delete wizard;
+}
 
 // The testing wizard and its test start here.
 void ThaiChapterWork::OnProgressTesting9Click(wxCommandEvent&) {}
 
-void ThaiChapterWork::PerformExercises() {}
+void ThaiChapterWork::PerformExercises() {
+    auto* engine = new Exercises(this, exHdr);
+    engine->PerformExercises();
+    delete engine;
+}
 void ThaiChapterWork::PerformTesting() {}
 
 void ThaiChapterWork::OnReturn9Click(wxCommandEvent&) { Destroy(); }

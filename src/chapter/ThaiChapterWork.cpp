@@ -1,11 +1,14 @@
 #include "chapter/ThaiChapterWork.h"
 
 #include <wx/button.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
 #include "content/Globals.h"
 #include "chapter/ThaiChapterNotes.h"
 #include "chapter/ThaiVocabulary.h"
+#include "testing/core/Exam.h"
+#include "testing/testingWizard.h"
 #include "widgets/WideWindowId.h"
 #include "widgets/DialogCreation.h"
 
@@ -89,11 +92,34 @@ void ThaiChapterWork::OnChapterPhrasesAndSentences9Click(wxCommandEvent&) {
 // The exercise wizard and its run start here.
 void ThaiChapterWork::OnExercises9Click(wxCommandEvent&) {}
 
-// The testing wizard and its test start here.
-void ThaiChapterWork::OnProgressTesting9Click(wxCommandEvent&) {}
+// The testing wizard sets up a test in a fresh record; a finished set-up
+// with at least one skill is run.
+void ThaiChapterWork::OnProgressTesting9Click(wxCommandEvent&) {
+    auto* wizard = new testingWizard(this, testingWizard::ID_TESTINGWIZARD, wxDefaultPosition);
+    stHdr = new selfTestHdr();
+    if (wizard->Run()) {
+        if (stHdr->testReading || stHdr->testHearing || stHdr->testWriting)
+            PerformTesting();
+        else
+            wxMessageBox(
+                "You did not select any self testing catagories in the wizard.\n"
+                "You can select any or all of the self testing catagories to\n"
+                "focus on - but you must select at least one of them to\n"
+                "perform self testing.  Please re-run the wizard and select\n"
+                "at least one of the self testing catagories.",
+                "No Self Testing Catagories Selected", wxOK | wxCENTRE, nullptr);
+    }
+    delete stHdr;
+    stHdr = nullptr;
+    delete wizard;
+}
 
 void ThaiChapterWork::PerformExercises() {}
-void ThaiChapterWork::PerformTesting() {}
+void ThaiChapterWork::PerformTesting() {
+    auto* exam = new Exam(this, stHdr);
+    exam->PerformTesting();
+    delete exam;
+}
 
 void ThaiChapterWork::OnReturn9Click(wxCommandEvent&) { Destroy(); }
 

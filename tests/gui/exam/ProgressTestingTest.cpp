@@ -57,7 +57,7 @@ protected:
     // Leaves page 1 and page 2 forward with the reading box as given, then
     // presses Finish.
     static void FinishWizard(wxDialog* dialog, bool reading) {
-        auto* wizard = wxDynamicCast(dialog, wxWizard);
+        auto* wizard = dynamic_cast<wxWizard*>(dialog);
         ASSERT_NE(wizard, nullptr);
         guitest::Press(wizard, wxID_FORWARD);
         auto* box = wxDynamicCast(wizard->FindWindow(300001), wxCheckBox);

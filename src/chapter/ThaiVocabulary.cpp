@@ -7,8 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "content/Globals.h"
-#include "content/FileDB.h"
-#include "content/UnitList.h"
+#include "content/Scope.h"
 #include "widgets/WideWindowId.h"
 #include "widgets/DialogCreation.h"
 #include "widgets/Fonts.h"
@@ -34,12 +33,9 @@ wxEND_EVENT_TABLE()
         vocabularyElement* item = hdr->firstElement;
         while (item) {
             vocabularyElement* next = item->next;
-            if (item == hdr->newElement) hdr->newElement = nullptr;
             delete item;
             item = next;
         }
-        // An item begun but never closed is in no list: it is freed on its own.
-        delete hdr->newElement;
         hdr->firstElement = hdr->lastElement = hdr->newElement = nullptr;
     }
 
@@ -158,54 +154,24 @@ void ThaiVocabulary::LoadChapterInfo() {
     ownChapter = new chapterHdr;
     ownChapter->chapterNumberText = wxString::Format("%02ld", currChapterNumber);
     currChapter = ownChapter;
-    if (!currUL) return;  // no unit chosen: a chapter without items
 
-    FileDB db;
-    db.SetFileName(currUL->filePath);
-    db.ReadFile();
-    bool inChapter = false;
-    bool appended = false;  // whether newElement is already in the list
-    wxString name, value;
-    for (bool more = db.GetFirstElement(name, value); more; more = db.GetNextElement(name, value)) {
-        if (name == "CHAPTER_NUMBER") {
-            inChapter = ReadDecimal(ElementValue(value)) == currChapterNumber;
-            continue;
-        }
-        if (!inChapter) continue;
-        if (name == kBeginElementData) {
-            // An item begun and never closed would belong to no list.
-            if (!appended) delete ownChapter->newElement;
-            ownChapter->newElement = new vocabularyElement;
-            appended = false;
-            continue;
-        }
-        vocabularyElement* item = ownChapter->newElement;
-        if (!item) continue;  // nothing begun yet: keys and closings are passed over
-        if (name == kEndElementData) {
-            if (appended) continue;  // closed twice: already in the list
-            item->prev = ownChapter->lastElement;
-            if (ownChapter->lastElement)
-                ownChapter->lastElement->next = item;
-            else
-                ownChapter->firstElement = item;
-            ownChapter->lastElement = item;
-            appended = true;
-        } else if (name == "THAI_STRING") {
-            item->thaiString = ElementValue(value);
-        } else if (name == "ENGLISH_PHONICS") {
-            item->englishPhonics = ElementValue(value);
-        } else if (name == "ENGLISH_DEFINITION") {
-            item->englishDefinition = ElementValue(value);
-        } else if (name == "ENGLISH_NOTES") {
-            item->englishNotes = ElementValue(value);
-        } else if (name == "PRONOUNCIATION_FILE") {
-            item->pronounciationFile = ElementValue(value);
-        }
-    }
-    if (!appended) {
-        delete ownChapter->newElement;
-        ownChapter->newElement = nullptr;
-    }
+    // The current chapter's items as the scope walker hands them out, so the
+    // vocabulary, the item count and the pools always see the same items.
+    WalkScopeItems(0, [this](const ScopeItem& found) {
+        auto* item = new vocabularyElement;
+        item->thaiString = found.Value("THAI_STRING");
+        item->englishPhonics = found.Value("ENGLISH_PHONICS");
+        item->englishDefinition = found.Value("ENGLISH_DEFINITION");
+        item->englishNotes = found.Value("ENGLISH_NOTES");
+        item->pronounciationFile = found.Value("PRONOUNCIATION_FILE");
+        item->prev = ownChapter->lastElement;
+        if (ownChapter->lastElement)
+            ownChapter->lastElement->next = item;
+        else
+            ownChapter->firstElement = item;
+        ownChapter->lastElement = item;
+        ownChapter->newElement = item;
+    });
 }
 
 void ThaiVocabulary::DeleteChapterInfo() {

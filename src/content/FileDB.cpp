@@ -80,15 +80,67 @@ inline bool TextOf(const char* text, size_t count, size_t& length) {
     return HasTag(text, length);
 }
 
-// UTF-8 to a wide string; ASCII text (most of every course file) is widened
-// directly, anything else goes through the toolkit's strict decoder, which
-// gives "" for invalid bytes.
-wxString Decode(const char* text, size_t length, std::vector<wchar_t>& scratch) {
+const size_t kInvalid = size_t(-1);
+const size_t kEvery = size_t(-1);  // keep every character of a value
+
+inline bool IsTail(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Strict UTF-8: the shortest form only, no surrogates, nothing above
+// U+10FFFF. Writes at most `keep` characters to `out` and returns how many it
+// wrote, or kInvalid at the first byte that breaks the rules; the whole text
+// is checked however few characters are kept.
+size_t DecodeStrict(const unsigned char* s, size_t length, size_t keep, wchar_t* out) {
+    size_t i = 0;
+    size_t n = 0;
+    while (i < length) {
+        const unsigned char c = s[i];
+        uint32_t code;
+        if (c < 0x80) {
+            code = c;
+            i += 1;
+        } else if (c < 0xC2) {
+            return kInvalid;  // a tail byte where a character starts, or an overlong two-byte form
+        } else if (c < 0xE0) {
+            if (length - i < 2 || !IsTail(s[i + 1])) return kInvalid;
+            code = uint32_t(c & 0x1F) << 6 | uint32_t(s[i + 1] & 0x3F);
+            i += 2;
+        } else if (c < 0xF0) {
+            if (length - i < 3) return kInvalid;
+            const unsigned char low = c == 0xE0 ? 0xA0 : 0x80;   // shorter forms exist below
+            const unsigned char high = c == 0xED ? 0x9F : 0xBF;  // D800..DFFF are surrogates
+            if (s[i + 1] < low || s[i + 1] > high || !IsTail(s[i + 2])) return kInvalid;
+            code = uint32_t(c & 0x0F) << 12 | uint32_t(s[i + 1] & 0x3F) << 6 | uint32_t(s[i + 2] & 0x3F);
+            i += 3;
+        } else if (c < 0xF5) {
+            if (length - i < 4) return kInvalid;
+            const unsigned char low = c == 0xF0 ? 0x90 : 0x80;   // shorter forms exist below
+            const unsigned char high = c == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
+            if (s[i + 1] < low || s[i + 1] > high || !IsTail(s[i + 2]) || !IsTail(s[i + 3])) return kInvalid;
+            code = uint32_t(c & 0x07) << 18 | uint32_t(s[i + 1] & 0x3F) << 12 | uint32_t(s[i + 2] & 0x3F) << 6 |
+                   uint32_t(s[i + 3] & 0x3F);
+            i += 4;
+        } else {
+            return kInvalid;  // F5..FF start nothing
+        }
+        if (n < keep) out[n++] = wchar_t(code);
+    }
+    return n;
+}
+
+// UTF-8 to a wide string of at most `keep` characters; "" for invalid bytes.
+// ASCII text (most of every course file) is widened directly.
+wxString Decode(const char* text, size_t length, std::vector<wchar_t>& scratch, size_t keep = kEvery) {
     if (length == 0) return wxString();
-    if (!IsAscii(text, length)) return wxString::FromUTF8(text, length);
-    if (scratch.size() < length) scratch.resize(length);
-    for (size_t i = 0; i < length; ++i) scratch[i] = wchar_t(static_cast<unsigned char>(text[i]));
-    return wxString(scratch.data(), length);
+    const size_t room = std::min(length, keep);
+    if (scratch.size() < room) scratch.resize(room);
+    size_t written = room;
+    if (IsAscii(text, length)) {
+        for (size_t i = 0; i < room; ++i) scratch[i] = wchar_t(static_cast<unsigned char>(text[i]));
+    } else {
+        written = DecodeStrict(reinterpret_cast<const unsigned char*>(text), length, keep, scratch.data());
+        if (written == kInvalid) return wxString();
+    }
+    return wxString(scratch.data(), written);
 }
 
 bool IsTrimmedSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
@@ -193,6 +245,7 @@ public:
     }
     Pending OfWide(wxString&& name) const { return std::move(name); }
     bool Wants(const Pending&) const { return true; }
+    size_t Keep(const Pending&) const { return kEvery; }
     wxString Take(Pending& name) const { return std::move(name); }
 
 private:
@@ -203,7 +256,7 @@ private:
 class WantedNames {
 public:
     using Pending = int;
-    explicit WantedNames(const std::vector<wxString>& names) : wide(names) {
+    WantedNames(const std::vector<wxString>& names, const std::vector<size_t>& keep) : wide(names), keep(keep) {
         bytes.reserve(names.size());
         for (const wxString& name : names) bytes.push_back(name.utf8_string());
         empty = OfWide(wxString());
@@ -220,10 +273,12 @@ public:
         return -1;
     }
     bool Wants(Pending name) const { return name >= 0; }
+    size_t Keep(Pending name) const { return size_t(name) < keep.size() ? keep[size_t(name)] : kEvery; }
     wxString Take(Pending name) const { return wide[size_t(name)]; }
 
 private:
     const std::vector<wxString>& wide;
+    const std::vector<size_t>& keep;
     std::vector<std::string> bytes;  // the same names in UTF-8
     int empty = -1;
 };
@@ -241,11 +296,11 @@ bool FileDB::ReadFile() {
     return read;
 }
 
-bool FileDB::ReadFileWanted(const std::vector<wxString>& names) {
+bool FileDB::ReadFileWanted(const std::vector<wxString>& names, const std::vector<size_t>& keep) {
     bool read = false;
     if (fileState == 1) {
         const std::vector<char> bytes = ReadBytes(fileName);
-        ParseWantedBytes(bytes.data(), bytes.size(), names);
+        ParseWantedBytes(bytes.data(), bytes.size(), names, keep);
         read = true;
     }
     currElement = firstElement;
@@ -260,7 +315,7 @@ void FileDB::Parse(const char* data, size_t size, Names& names) {
     std::vector<wchar_t> scratch;
     // A value (or an unreadable string) ends the pending name's wait.
     auto value = [&](const char* text, size_t length) {
-        if (names.Wants(pending)) Append(names.Take(pending), Decode(text, length, scratch));
+        if (names.Wants(pending)) Append(names.Take(pending), Decode(text, length, scratch, names.Keep(pending)));
         pending = names.Empty();
     };
     auto element = [&](typename Names::Pending name) {
@@ -289,7 +344,7 @@ void FileDB::Parse(const char* data, size_t size, Names& names) {
             if (!IsAscii(name.text, name.length)) {
                 // Invalid UTF-8 after the tag makes the whole string invalid,
                 // and invalid UTF-8 decodes to the empty string, a value.
-                wxString wide = wxString::FromUTF8(name.text, name.length);
+                wxString wide = Decode(name.text, name.length, scratch);
                 if (wide.empty()) {
                     value(text, 0);
                     continue;
@@ -308,7 +363,7 @@ void FileDB::Parse(const char* data, size_t size, Names& names) {
                 pending = names.OfAscii(name);
             }
         } else {
-            wxString decoded = wxString::FromUTF8(text, length);
+            wxString decoded = Decode(text, length, scratch);
             if (decoded.empty()) {
                 value(text, 0);
                 continue;
@@ -333,8 +388,9 @@ void FileDB::ParseBytes(const char* data, size_t size) {
     Parse(data, size, names);
 }
 
-void FileDB::ParseWantedBytes(const char* data, size_t size, const std::vector<wxString>& names) {
-    WantedNames wanted(names);
+void FileDB::ParseWantedBytes(const char* data, size_t size, const std::vector<wxString>& names,
+                              const std::vector<size_t>& keep) {
+    WantedNames wanted(names, keep);
     Parse(data, size, wanted);
 }
 

@@ -26,8 +26,10 @@ public:
     bool ReadFile();
     // As ReadFile, but keeps only the elements whose name is one of `names`:
     // the same elements, in the same order, as ReadFile followed by dropping
-    // every other name. Values of other elements are never decoded.
-    bool ReadFileWanted(const std::vector<wxString>& names);
+    // every other name. Values of other elements are never decoded. When
+    // `keep` gives keep[i], a value of names[i] keeps at most its first keep[i]
+    // characters (its bytes are still checked whole: bad UTF-8 reads as "").
+    bool ReadFileWanted(const std::vector<wxString>& names, const std::vector<size_t>& keep = {});
 
     bool GetFirstElement(wxString& name, wxString& value);
     bool GetNextElement(wxString& name, wxString& value);
@@ -51,7 +53,8 @@ public:
     // The bytes of one element file, parsed as ReadFile does; public so the
     // fuzz target and the benchmark reach the parser without a file.
     void ParseBytes(const char* data, size_t size);
-    void ParseWantedBytes(const char* data, size_t size, const std::vector<wxString>& names);
+    void ParseWantedBytes(const char* data, size_t size, const std::vector<wxString>& names,
+                          const std::vector<size_t>& keep = {});
 
 private:
     void InitializeVariables();

@@ -49,12 +49,88 @@ TEST(FileDBDecode, NamesAndValuesOutsideAscii) {
          {{"P", ""}, {"", "v"}, {"", ""}}},
         {"truncated Thai value reads as empty", Str("\xe0\xb8") + Str(kKo), {{"", ""}, {"", kKo}, {"", ""}}},
         {"overlong encoding is refused", Str("\xc0\xaf") + Str("x"), {{"", ""}, {"", "x"}, {"", ""}}},
+        {"three-byte overlong of a slash in a name is no name",
+         Str(kTag + " N\xe0\x80\xaf\n") + Str("v"),
+         {{"", ""}, {"", "v"}, {"", ""}}},
+        {"a character above U+10FFFF in a unit name",
+         Hdr("UNIT_NAME") + Str("Unit \xf4\x90\x80\x80\n"),
+         {{"UNIT_NAME", ""}, {"", ""}}},
         {"mixed ASCII and Thai value",
          Pair("THAI_STRING", "a" + kKo + "b"),
          {{"THAI_STRING", "a" + kKo + "b\n"}, {"", ""}}},
         {"every ASCII byte but NUL is kept", Str("\x01\x7f\t"), {{"", "\x01\x7f\t"}, {"", ""}}},
     };
     for (const DecodeCase& c : cases) EXPECT_EQ(ParseAll(c.bytes), c.expected) << c.what;
+}
+
+// Byte sequences at the edges of UTF-8: only the shortest form of a code
+// point outside the surrogates and up to U+10FFFF is text.
+struct Utf8Case {
+    const char* what;
+    std::string bytes;
+    bool valid;
+};
+
+const Utf8Case kUtf8Cases[] = {
+    {"U+0080, the first two-byte character", "\xc2\x80", true},
+    {"U+0800, the first three-byte character", "\xe0\xa0\x80", true},
+    {"U+D7FF, just below the surrogates", "\xed\x9f\xbf", true},
+    {"U+E000, just above the surrogates", "\xee\x80\x80", true},
+    {"U+FFFF", "\xef\xbf\xbf", true},
+    {"U+10000, the first four-byte character", "\xf0\x90\x80\x80", true},
+    {"U+10FFFF, the last character", "\xf4\x8f\xbf\xbf", true},
+    {"Thai", kKo + "a" + kKo, true},
+    {"two-byte overlong", "\xc1\xbf", false},
+    {"three-byte overlong slash", "\xe0\x80\xaf", false},
+    {"three-byte overlong climb", "\xe0\x80\xae\xe0\x80\xae\x2f", false},
+    {"three-byte overlong NUL inside a value", std::string("a\xe0\x80\x80") + "b", false},
+    {"three-byte overlong of U+07FF", "\xe0\x9f\xbf", false},
+    {"four-byte overlong", "\xf0\x80\x80\xaf", false},
+    {"four-byte overlong of U+FFFF", "\xf0\x8f\xbf\xbf", false},
+    {"first high surrogate", "\xed\xa0\x80", false},
+    {"last low surrogate", "\xed\xbf\xbf", false},
+    {"surrogate pair in two halves", "\xed\xa0\xbd\xed\xb8\x80", false},
+    {"U+110000", "\xf4\x90\x80\x80", false},
+    {"F5 starts nothing", "\xf5\x80\x80\x80", false},
+    {"a lone tail byte", "a\x80", false},
+    {"four-byte form cut short", "\xf0\x90\x80", false},
+    {"a tail byte missing inside", std::string("\xe0\xb8") + "a", false},
+};
+
+// Each sequence as a value, inside a name after an ASCII start, and inside a
+// name after Thai before the tag: the three ways a string is decoded.
+std::string Utf8File(const std::string& bytes) {
+    return Hdr("UNIT_NAME") + Str(bytes) + Str(kTag + " N" + bytes + "\n") + Str("v") + Str(kKo + kTag + "M" + bytes) +
+           Str("w");
+}
+
+TEST(FileDBDecode, OnlyStrictUtf8IsTextOnEveryReadingPath) {
+    contenttest::TempFolder dir;
+    for (const Utf8Case& c : kUtf8Cases) {
+        const wxString path = dir.File("Unit01.lzq", Utf8File(c.bytes));
+        const Elements full =
+            c.valid ? Elements{{"UNIT_NAME", c.bytes}, {"N" + c.bytes, "v"}, {"M" + c.bytes, "w"}, {"", ""}}
+                    : Elements{{"UNIT_NAME", ""}, {"", ""}, {"", "v"}, {"", ""}, {"", "w"}, {"", ""}};
+        FileDB db;
+        ASSERT_EQ(db.SetFileName(path), 1);
+        ASSERT_TRUE(db.ReadFile());
+        EXPECT_EQ(Walk(db), full) << c.what << ", full read";
+
+        FileDB wanted;
+        wanted.SetFileName(path);
+        ASSERT_TRUE(wanted.ReadFileWanted({"UNIT_NAME", ""}));
+        Elements some;
+        for (const auto& element : full)
+            if (element.first == "UNIT_NAME" || element.first.empty()) some.push_back(element);
+        EXPECT_EQ(Walk(wanted), some) << c.what << ", wanted names";
+
+        // A value cut to its first character is still checked whole.
+        FileDB cut;
+        cut.SetFileName(path);
+        ASSERT_TRUE(cut.ReadFileWanted({"UNIT_NAME"}, {1}));
+        const std::string first = c.valid ? wxString::FromUTF8(c.bytes).Left(1).utf8_string() : std::string();
+        EXPECT_EQ(Walk(cut), (Elements{{"UNIT_NAME", first}})) << c.what << ", cut value";
+    }
 }
 
 TEST(FileDBDecode, FileLargerThanOneReadIsReadWhole) {

@@ -5,8 +5,8 @@
 
 #include "TempFolder.h"
 #include "TestBytes.h"
-#include "content/Globals.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
 #include "content/Scope.h"
 #include "content/UnitList.h"
 
@@ -14,24 +14,6 @@ using namespace testbytes;
 using contenttest::TempFolder;
 
 namespace {
-
-std::string Item(const std::string& thai) {
-    return Hdr("BEGINELEMENTDATA") + Pair("THAI_STRING", thai) + Pair("ENGLISH_PHONICS", "ph-" + thai) +
-           Pair("ENGLISH_DEFINITION", "def-" + thai) + Pair("ENGLISH_NOTES", "notes") +
-           Pair("PRONOUNCIATION_FILE", thai + ".wav") + Hdr("ENDELEMENTDATA");
-}
-
-// A chapter whose items are named "<tag>.1", "<tag>.2", ...
-std::string Chapter(const std::string& number, int items, const std::string& tag) {
-    std::string bytes =
-        Pair("CHAPTER_NUMBER", number) + Pair("CHAPTER_NAME", "c" + number) + Pair("CHAPTER_NOTES", "n");
-    for (int i = 1; i <= items; ++i) bytes += Item(tag + "." + std::to_string(i));
-    return bytes;
-}
-
-std::string Unit(const std::string& number, const std::string& body) {
-    return Pair("UNIT_NUMBER", number) + Pair("UNIT_NAME", "u" + number) + body;
-}
 
 class ScopeTest : public testing::Test {
 protected:

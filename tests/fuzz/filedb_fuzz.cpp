@@ -1,8 +1,14 @@
 // Any bytes as an element file: the reader must neither crash nor allocate
-// beyond the input, and its list must hold together both ways.
+// beyond the input, its list must hold together both ways, every string it
+// decodes must be valid Unicode without NUL, and reading the bytes from a
+// file must give what parsing them in memory gives.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "content/FileDB.h"
@@ -13,22 +19,80 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
+// Scalar values only: no NUL, no surrogate, nothing above U+10FFFF.
+void CheckText(const wxString& text) {
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        const wxUint32 code = wxUint32((*it).GetValue());
+        Check(code != 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF));
+    }
+}
+
+// Every element of a reader, first to last, each string checked.
+std::vector<std::pair<wxString, wxString>> Walk(FileDB& db) {
+    std::vector<std::pair<wxString, wxString>> out;
+    wxString name, value;
+    for (bool more = db.GetFirstElement(name, value); more; more = db.GetNextElement(name, value)) {
+        CheckText(name);
+        CheckText(value);
+        out.emplace_back(name, value);
+    }
+    return out;
+}
+
+// One file and one folder for the whole run, made on first use.
+struct Scratch {
+    std::string folder;
+    std::string file;
+    Scratch() {
+        char pattern[] = "/tmp/velmorfuzzXXXXXX";
+        Check(mkdtemp(pattern) != nullptr);
+        folder = pattern;
+        file = folder + "/Unit01.lzq";
+    }
+    ~Scratch() {
+        std::remove(file.c_str());
+        rmdir(folder.c_str());
+    }
+};
+
+const Scratch& Files() {
+    static const Scratch scratch;
+    return scratch;
+}
+
+void WriteBytes(const std::string& path, const uint8_t* data, size_t size) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    Check(f != nullptr);
+    Check(size == 0 || std::fwrite(data, 1, size, f) == size);
+    Check(std::fclose(f) == 0);
+}
+
+const std::vector<wxString>& Wanted() {
+    static const std::vector<wxString> wanted = {"UNIT_NUMBER", "UNIT_NAME", "CHAPTER_NUMBER", "CHAPTER_NAME",
+                                                 kEndElementData};
+    return wanted;
+}
+
+bool IsWanted(const wxString& name) {
+    for (const wxString& w : Wanted())
+        if (name == w) return true;
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const char* bytes = reinterpret_cast<const char*>(data);
     FileDB db;
-    db.ParseBytes(reinterpret_cast<const char*>(data), size);
+    db.ParseBytes(bytes, size);
+    const auto all = Walk(db);
 
-    wxString name, value;
-    size_t forward = 0;
     size_t chars = 0;
-    for (bool more = db.GetFirstElement(name, value); more; more = db.GetNextElement(name, value)) {
-        ++forward;
-        chars += name.length() + ElementValue(value).length();
-    }
+    for (const auto& element : all) chars += element.first.length() + ElementValue(element.second).length();
     // Never more characters than bytes, and at least the final element.
-    Check(forward >= 1);
+    Check(!all.empty());
     Check(chars <= size);
+    wxString name, value;
     Check(!db.GetNextElement(name, value) && name.empty() && value.empty());
 
     // Back from the last element to the first.
@@ -36,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (db.GetCurrentElementPtr()->next) db.GetNextElement(name, value);
     size_t backward = 1;
     while (db.GetPrevElement(name, value)) ++backward;
-    Check(backward == forward);
+    Check(backward == all.size());
 
     // Every item marker is found by name, and only item markers.
     size_t markers = 0;
@@ -44,23 +108,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(v->empty() && db.GetCurrentElementPtr()->name == kEndElementData);
         ++markers;
     }
-    Check(markers <= forward);
+    Check(markers <= all.size());
 
-    // Reading only some names gives the full read's elements of those names.
-    static const std::vector<wxString> wanted = {"UNIT_NUMBER", "UNIT_NAME", "CHAPTER_NUMBER", "CHAPTER_NAME",
-                                                 kEndElementData};
+    // Reading only some names gives the full read's elements of those names;
+    // a value cut to a few characters is the start of the full value.
+    std::vector<std::pair<wxString, wxString>> filtered;
+    for (const auto& element : all)
+        if (IsWanted(element.first)) filtered.push_back(element);
     FileDB some;
-    some.ParseWantedBytes(reinterpret_cast<const char*>(data), size, wanted);
-    wxString keptName, keptValue;
-    bool more = some.GetFirstElement(keptName, keptValue);
-    db.GetFirstElement(name, value);
-    for (bool full = true; full; full = db.GetNextElement(name, value)) {
-        bool isWanted = false;
-        for (const wxString& w : wanted) isWanted = isWanted || name == w;
-        if (!isWanted) continue;
-        Check(more && keptName == name && keptValue == value);
-        more = some.GetNextElement(keptName, keptValue);
+    some.ParseWantedBytes(bytes, size, Wanted());
+    Check(Walk(some) == filtered);
+    const std::vector<size_t> keep = {0, 3, 1};  // UNIT_NUMBER, UNIT_NAME, CHAPTER_NUMBER; the rest whole
+    FileDB cut;
+    cut.ParseWantedBytes(bytes, size, Wanted(), keep);
+    const auto kept = Walk(cut);
+    Check(kept.size() == filtered.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        size_t limit = wxString::npos;
+        for (size_t w = 0; w < keep.size(); ++w)
+            if (filtered[i].first == Wanted()[w]) limit = keep[w];
+        Check(kept[i].first == filtered[i].first && kept[i].second == filtered[i].second.Left(limit));
     }
-    Check(!more);
+
+    // The same bytes as a file, through the reading path every caller uses.
+    const Scratch& files = Files();
+    WriteBytes(files.file, data, size);
+    FileDB file;
+    Check(file.SetFileName(wxString::FromUTF8(files.file)) == 1);
+    Check(file.ReadFile());
+    Check(file.GetCurrentElementPtr() != nullptr && file.GetCurrentElementPtr()->name == all.front().first);
+    Check(Walk(file) == all);
+    FileDB fileSome;
+    Check(fileSome.SetFileName(wxString::FromUTF8(files.file)) == 1);
+    Check(fileSome.ReadFileWanted(Wanted(), keep));
+    Check(Walk(fileSome) == kept);
+
+    // A folder and a missing file read nothing.
+    FileDB folder;
+    Check(folder.SetFileName(wxString::FromUTF8(files.folder)) == 2);
+    Check(!folder.ReadFile() && !folder.ReadFileWanted(Wanted()) && folder.GetCurrentElementPtr() == nullptr);
+    FileDB missing;
+    Check(missing.SetFileName(wxString::FromUTF8(files.folder + "/absent.lzq")) == 2);
+    Check(!missing.ReadFile() && !missing.GetFirstElement(name, value));
     return 0;
 }

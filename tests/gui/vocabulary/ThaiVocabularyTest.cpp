@@ -17,6 +17,7 @@
 #include "content/Globals.h"
 #include "chapter/ThaiVocabulary.h"
 #include "content/FileDB.h"
+#include "content/Scope.h"
 #include "content/UnitList.h"
 
 namespace {
@@ -258,9 +259,19 @@ std::vector<LayoutCase> LayoutCases() {
         {"a later key of the same name replaces the earlier",
          {{kBeginElementData, ""}, {"THAI_STRING", "a"}, {"THAI_STRING", "b"}, {kEndElementData, ""}},
          {"b"}},
-        {"a key after the closing still reaches the item last begun",
+        {"a key after the closing is passed over",
          {{kBeginElementData, ""}, {"THAI_STRING", "a"}, {kEndElementData, ""}, {"THAI_STRING", "late"}},
-         {"late"}},
+         {"a"}},
+        {"an item cut by another chapter is not resumed when the chapter comes back",
+         {{kBeginElementData, ""},
+          {"THAI_STRING", "cut"},
+          {"CHAPTER_NUMBER", "3"},
+          {"CHAPTER_NUMBER", "2"},
+          {kEndElementData, ""},
+          {kBeginElementData, ""},
+          {"THAI_STRING", "b"},
+          {kEndElementData, ""}},
+         {"b"}},
         {"an item never closed is not listed",
          {{kBeginElementData, ""},
           {"THAI_STRING", "a"},
@@ -283,6 +294,8 @@ TEST_F(VocabularyTest, FilesThatBreakTheItemLayout) {
         Write(Join({Chapter(2), c.chapter}));
         Open();
         EXPECT_EQ(ListedThai(), c.thai) << c.what;
+        // The item count of the set-up wizards sees the same items.
+        EXPECT_EQ(size_t(CountElements(1, 2, 0).GetElementCount()), c.thai.size()) << c.what;
         dialog->Destroy();
         guitest::Pump();
         EXPECT_EQ(currChapter, nullptr) << c.what;

@@ -17,11 +17,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/Globals.h"
+#include "BenchCourse.h"
 #include "app/InstallSettings.h"
 #include "app/MainFrame.h"
 #include "app/StartUp.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
 #include "content/Paths.h"
 #include "content/UnitList.h"
 
@@ -39,36 +40,11 @@ void WriteText(const wxString& path, const std::string& text) {
     file.Write(text.data(), text.size());
 }
 
-// Unit%02d and UnitC%02d, 1..99 each: 10 chapters of 20 items per unit.
+// The generated course of BenchCourse.h, with a help book and the icon.
 void WriteCourse(const wxString& root) {
-    const wxString data = JoinPath(root, "datafiles");
     const wxString help = JoinPath(root, "helpfiles");
-    wxFileName::Mkdir(data, 0700, wxPATH_MKDIR_FULL);
     wxFileName::Mkdir(help, 0700, wxPATH_MKDIR_FULL);
-    int unitNumber = 0;
-    for (const char* family : {"Unit%02d.lzq", "UnitC%02d.lzq"}) {
-        for (int i = 1; i <= 99; ++i) {
-            FileDB db;
-            db.SetFileName(JoinPath(data, wxString::Format(family, i)));
-            db.AddElement("UNIT_NUMBER", wxString::Format("%d\n", ++unitNumber), 0);
-            db.AddElement("UNIT_NAME", wxString::Format("Unit number %d\n", unitNumber), 0);
-            for (int c = 1; c <= 10; ++c) {
-                db.AddElement("CHAPTER_NUMBER", wxString::Format("%d\n", c), 0);
-                db.AddElement("CHAPTER_NAME", wxString::Format("Chapter number %d\n", c), 0);
-                db.AddElement("CHAPTER_NOTES", "Some notes about this chapter, a line or two long.\n", 0);
-                for (int item = 0; item < 20; ++item) {
-                    db.AddElement(kBeginElementData, "\n", 0);
-                    db.AddElement("THAI_STRING", wxString::FromUTF8("\xE0\xB8\xAA\xE0\xB8\xA7\xE0\xB8\xB1\n"), 0);
-                    db.AddElement("ENGLISH_PHONICS", "sa-wat\n", 0);
-                    db.AddElement("ENGLISH_DEFINITION", "hello\n", 0);
-                    db.AddElement("ENGLISH_NOTES", "a greeting\n", 0);
-                    db.AddElement("PRONOUNCIATION_FILE", "hello.wav\n", 0);
-                    db.AddElement(kEndElementData, "\n", 0);
-                }
-            }
-            db.WriteFile();
-        }
-    }
+    benchcourse::WriteUnits(JoinPath(root, "datafiles"));
     WriteText(JoinPath(help, "VelmorandixHelp.hhp"),
               "[OPTIONS]\nCharset=UTF-8\nContents file=contents.hhc\nTitle=Velmorandix Help\n"
               "Default topic=intro.html\n\n[FILES]\nintro.html\n");

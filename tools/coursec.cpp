@@ -3,19 +3,26 @@
 //   velmor_coursec [--recordings LIST] OUTDIR SOURCE...
 //
 // Each SOURCE (e.g. Unit01.txt) becomes OUTDIR/Unit01.lzq. With --recordings,
-// LIST receives one line per recording the sources name: "file<TAB>thai text".
+// LIST receives one line per recording the sources name:
+// "file<TAB>speech engine phoneme input<TAB>thai text".
 //
 // Source syntax, one element per line:
 //   # comment                  ignored, as are blank lines
 //   KEY: value                 one element; the value is trimmed
-//   KEY: <<                    a multi-line value up to a line holding ">>"
+//   KEY: <<                    a multi-line value up to a line holding ">>";
+//                              its paragraphs (split by blank lines) are
+//                              joined into one line each, list items ("- ",
+//                              "1. ") kept on lines of their own
 //   {   and   }                open and close one item (the two marker elements)
 // A recording key (PRONOUNCIATION_FILE, PRONOUNCIATION, SAMPLES_FILE,
-// TONEMARK_PRONOUNCIATION_FILE) may end in " | thai text", the words its
-// recording speaks; without it the recording speaks the last THAI_STRING or
-// THAI_CHARACTER before it.
+// TONEMARK_PRONOUNCIATION_FILE) may end in " | thai text | phonemic form":
+// the words its recording speaks and how they sound, in the spelling of
+// ENGLISH_PHONICS. Without the thai text the recording speaks the last
+// THAI_STRING or THAI_CHARACTER before it; without the phonemic form, the
+// ENGLISH_PHONICS of its item.
 #include <wx/string.h>
 
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -23,9 +30,9 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "Phonemic.h"
 #include "content/FileDB.h"
 
 namespace {
@@ -43,7 +50,10 @@ struct Element {
 
 struct Recording {
     std::string file;
-    std::string text;
+    std::string text;      // the Thai words
+    std::string phonemic;  // how they sound, in the course's phonics
+    std::string phonemicWhere;
+    std::string engine;  // the phonemic form as the speech engine's input
     std::string where;
 };
 
@@ -100,6 +110,40 @@ bool ValidUtf8(const std::string& s) {
     return true;
 }
 
+// "- item", "* item", "1. item" or "1) item".
+bool IsListItem(const std::string& trimmed) {
+    if (trimmed.size() >= 2 && (trimmed[0] == '-' || trimmed[0] == '*') && trimmed[1] == ' ') return true;
+    size_t digits = 0;
+    while (digits < trimmed.size() && trimmed[digits] >= '0' && trimmed[digits] <= '9') ++digits;
+    return digits > 0 && digits + 1 < trimmed.size() && (trimmed[digits] == '.' || trimmed[digits] == ')') &&
+           trimmed[digits + 1] == ' ';
+}
+
+// The boxes that show a block wrap it themselves: each paragraph becomes one
+// line, each list item one line, and one blank line stays between paragraphs.
+std::string JoinParagraphs(const std::vector<std::string>& lines) {
+    std::string out;
+    bool inParagraph = false;
+    bool blankBefore = false;
+    for (const std::string& line : lines) {
+        const std::string t = Trim(line);
+        if (t.empty()) {
+            if (inParagraph) blankBefore = true;
+            inParagraph = false;
+            continue;
+        }
+        if (inParagraph && !IsListItem(t)) {
+            out += ' ' + t;
+            continue;
+        }
+        if (!out.empty()) out += blankBefore ? "\n\n" : "\n";
+        out += t;
+        inParagraph = true;
+        blankBefore = false;
+    }
+    return out;
+}
+
 // A recording is played from the data folder by its plain name.
 bool IsPlainWavName(const std::string& name) {
     if (name.size() < 5 || name.compare(name.size() - 4, 4, ".wav") != 0) return false;
@@ -128,6 +172,10 @@ public:
         bool inItem = false;
         int itemLine = 0;
         std::string lastThai;
+        // An item's recordings without a phonemic form of their own take the
+        // item's ENGLISH_PHONICS, wherever in the item it stands.
+        std::vector<size_t> itemRecordings;
+        std::string itemPhonics, itemPhonicsWhere;
         while (std::getline(in, line)) {
             ++lineNo;
             const std::string where = At(lineNo);
@@ -136,16 +184,28 @@ public:
             const std::string t = Trim(line);
             if (t.empty() || t[0] == '#') continue;
             if (t == "{") {
-                if (inItem) throw CompileError{where, "item opened inside the item of line " + std::to_string(itemLine)};
+                if (inItem)
+                    throw CompileError{where, "item opened inside the item of line " + std::to_string(itemLine)};
                 inItem = true;
                 itemLine = lineNo;
                 lastThai.clear();  // an item's recording speaks that item's words
+                itemRecordings.clear();
+                itemPhonics.clear();
                 elements.push_back({kBeginElementData.utf8_string(), "", true});
                 continue;
             }
             if (t == "}") {
                 if (!inItem) throw CompileError{where, "'}' without an open item"};
                 inItem = false;
+                for (size_t r : itemRecordings) {
+                    if (itemPhonics.empty())
+                        throw CompileError{recordings[r].where, "no phonemic form for recording '" +
+                                                                    recordings[r].file +
+                                                                    "' (the item has no ENGLISH_PHONICS)"};
+                    recordings[r].phonemic = itemPhonics;
+                    recordings[r].phonemicWhere = itemPhonicsWhere;
+                }
+                itemRecordings.clear();
                 elements.push_back({kEndElementData.utf8_string(), "", true});
                 continue;
             }
@@ -164,20 +224,33 @@ public:
             if (value == "<<") {
                 value = ReadBlock(in, lineNo, where);
             } else if (IsRecordingKey(key)) {
-                std::string text;
+                std::string text = lastThai, phonemic;
                 const size_t bar = value.find('|');
                 if (bar != std::string::npos) {
                     text = Trim(value.substr(bar + 1));
                     value = Trim(value.substr(0, bar));
+                    const size_t second = text.find('|');
+                    if (second != std::string::npos) {
+                        phonemic = Trim(text.substr(second + 1));
+                        text = Trim(text.substr(0, second));
+                        if (phonemic.empty()) throw CompileError{where, "empty phonemic form after the second '|'"};
+                    }
                     if (text.empty()) throw CompileError{where, "empty Thai text after '|'"};
-                } else {
-                    text = lastThai;
                 }
                 if (!IsPlainWavName(value))
-                    throw CompileError{where, "recording name '" + value +
-                                                  "' must be a plain file name ending in .wav (letters, digits, _ - .)"};
+                    throw CompileError{where,
+                                       "recording name '" + value +
+                                           "' must be a plain file name ending in .wav (letters, digits, _ - .)"};
                 if (text.empty()) throw CompileError{where, "no Thai text for recording '" + value + "'"};
-                recordings.push_back({value, text, where});
+                if (phonemic.empty() && !inItem)
+                    throw CompileError{
+                        where, "no phonemic form for recording '" + value + "' (write '| thai text | phonemic form')"};
+                recordings.push_back({value, text, phonemic, where, "", where});
+                if (phonemic.empty()) itemRecordings.push_back(recordings.size() - 1);
+            }
+            if (key == "ENGLISH_PHONICS" && inItem) {
+                itemPhonics = value;
+                itemPhonicsWhere = where;
             }
             if (key == "THAI_STRING" || key == "THAI_CHARACTER") lastThai = value;
             elements.push_back({key, value, false});
@@ -194,21 +267,14 @@ private:
     }
 
     std::string ReadBlock(std::ifstream& in, int& lineNo, const std::string& opened) {
-        std::string value;
+        std::vector<std::string> lines;
         std::string line;
-        bool first = true;
         while (std::getline(in, line)) {
             ++lineNo;
             if (!line.empty() && line.back() == '\r') line.pop_back();
             Check(line, At(lineNo));
-            if (Trim(line) == ">>") {
-                // Trailing blank lines of a block carry nothing.
-                while (!value.empty() && value.back() == '\n') value.pop_back();
-                return value;
-            }
-            if (!first) value += '\n';
-            value += line;
-            first = false;
+            if (Trim(line) == ">>") return JoinParagraphs(lines);
+            lines.push_back(line);
         }
         throw CompileError{opened, "unterminated block (missing '>>')"};
     }
@@ -294,12 +360,17 @@ int main(int argc, char** argv) {
             compiled.emplace_back();
             SourceParser(src).Parse(compiled.back(), recordings);
         }
+        for (Recording& r : recordings) {
+            std::string why;
+            if (!phonemic::ToEngineInput(r.phonemic, r.engine, why))
+                throw CompileError{r.phonemicWhere, "cannot read the phonemic form '" + r.phonemic + "': " + why};
+        }
         std::map<std::string, const Recording*> seen;
         for (const Recording& r : recordings) {
             auto [it, fresh] = seen.emplace(r.file, &r);
-            if (!fresh && it->second->text != r.text)
-                throw CompileError{r.where, "recording '" + r.file + "' already speaks other words at " +
-                                                it->second->where};
+            if (!fresh && (it->second->text != r.text || it->second->engine != r.engine))
+                throw CompileError{r.where,
+                                   "recording '" + r.file + "' already speaks other words at " + it->second->where};
         }
     } catch (const CompileError& e) {
         for (const std::string& src : sources) std::remove(OutputName(outDir, src).c_str());
@@ -320,7 +391,7 @@ int main(int argc, char** argv) {
         for (const Recording& r : recordings) {
             if (written[r.file]) continue;
             written[r.file] = true;
-            list << r.file << '\t' << r.text << '\n';
+            list << r.file << '\t' << r.engine << '\t' << r.text << '\n';
         }
         if (!WriteText(listPath, list.str())) {
             std::cerr << listPath << ": cannot write the recording list\n";

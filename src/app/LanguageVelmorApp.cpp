@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "content/Globals.h"
+#include "app/HelpController.h"
 #include "app/InstallSettings.h"
 #include "app/MainFrame.h"
 #include "app/StartUp.h"
@@ -50,7 +51,7 @@ void PrepareProgram() {
     // system MIME database; loading that database costs about 90 ms here.
     wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
     delete m_helpController;
-    m_helpController = new wxHtmlHelpController(wxHF_DEFAULT_STYLE);
+    m_helpController = new HelpController(wxHF_DEFAULT_STYLE);
     m_helpController->AddBook(wxFileName(JoinPath(helpFilesPath, "VelmorandixHelp.hhp")), false);
 
     chapterWorkDialogEnabled = false;

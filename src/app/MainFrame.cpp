@@ -86,6 +86,15 @@ bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
     unitCB = nullptr;
     chapterCB = nullptr;
     wxFrame::Create(parent, id, caption, pos, size, style, "frame");
+#ifdef __WXGTK__
+    // Under a window manager the toolkit would hold back the first window's
+    // showing until the manager reports its frame size, realising it meanwhile
+    // at 2 by 1 pixels: the menu bar and tool bar are then allocated below
+    // their minimum (GTK-CRITICAL) and the centred position is lost. Showing
+    // at once keeps both; the manager's frame is then added around the 800 by
+    // 600 pixels instead of taken from them.
+    m_deferShow = false;
+#endif
     CreateControls();
     Centre();
     return true;

@@ -81,6 +81,8 @@ public:
 
     const vocabularyElement* CurrentElement() const { return currElement; }
     bool SoundFileLoaded() const { return soundFileLoaded; }
+    // The poll timer, owned by this dialog (held by the player).
+    wxTimer& Timer() { return player->Timer(); }
 
 private:
     void ShowElement();

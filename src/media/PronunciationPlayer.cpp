@@ -18,17 +18,79 @@ public:
                                       wxEmptyString, wxDefaultValidator, "mediaCtrl"),
                       id)) {
         ctrl->Hide();  // sound only: nothing to show
+        // The control queues its reports: the first comes after this returns.
+        ctrl->Bind(wxEVT_MEDIA_LOADED, &MediaCtrlBackend::OnLoaded, this);
+        ctrl->Bind(wxEVT_MEDIA_PAUSE, &MediaCtrlBackend::OnPause, this);
+        ctrl->Bind(wxEVT_MEDIA_PLAY, &MediaCtrlBackend::OnPlay, this);
+        ctrl->Bind(wxEVT_MEDIA_FINISHED, &MediaCtrlBackend::OnFinished, this);
+        ctrl->Bind(wxEVT_MEDIA_STOP, &MediaCtrlBackend::OnStop, this);
     }
     ~MediaCtrlBackend() override { ctrl->Destroy(); }
 
-    // The toolkit's control accepts a path with no file behind it.
-    bool Load(const wxString& path) override { return wxFileName::FileExists(path) && ctrl->Load(path); }
-    void Play() override { ctrl->Play(); }
-    void Stop() override { ctrl->Stop(); }
+    bool Load(const wxString& path) override {
+        loaded = paused = ownStop = playIssued = started = ended = false;
+        // The toolkit's control accepts a path with no file behind it.
+        failed = !(wxFileName::FileExists(path) && ctrl->Load(path));
+        return !failed;
+    }
+    void Play() override {
+        playIssued = true;
+        started = ended = false;
+        ctrl->Play();
+    }
+    void Stop() override {
+        ownStop = true;
+        playIssued = false;
+        ctrl->Stop();
+    }
     bool IsStopped() override { return ctrl->GetState() == wxMEDIASTATE_STOPPED; }
+    bool HasLoaded() override { return loaded; }
+    bool HasFailed() override { return failed; }
+    bool HasStarted() override { return started; }
+    bool HasEnded() override { return ended; }
 
 private:
+    // The reports carry no sign of the load they belong to, and one of an
+    // earlier load can come after a later Load(). A file the pipeline cannot
+    // read is reported loaded, paused and then stopped, never with a length
+    // and never playing; any later sign of life takes the verdict back.
+    void OnLoaded(wxMediaEvent& event) {
+        loaded = true;
+        paused = failed = false;
+        event.Skip();
+    }
+    void OnPause(wxMediaEvent& event) {
+        paused = loaded;
+        if (ctrl->Length() > 0) failed = false;
+        event.Skip();
+    }
+    void OnPlay(wxMediaEvent& event) {
+        failed = false;
+        if (playIssued) started = true;
+        event.Skip();
+    }
+    void OnFinished(wxMediaEvent& event) {
+        if (playIssued) ended = true;
+        event.Skip();
+    }
+    void OnStop(wxMediaEvent& event) {
+        if (ownStop)
+            ownStop = false;
+        else if (started)
+            ended = true;
+        else if (paused && ctrl->Length() <= 0 && IsStopped())
+            failed = true;
+        event.Skip();
+    }
+
     wxMediaCtrl* ctrl;
+    bool loaded = false;  // reported loaded since the last Load()
+    bool paused = false;  // and paused since that report
+    bool failed = false;
+    bool ownStop = false;  // the next stop report answers our own Stop()
+    bool playIssued = false;
+    bool started = false;
+    bool ended = false;
 };
 
 PlayerBackendFactory& Factory() {
@@ -55,6 +117,10 @@ PronunciationPlayer::PronunciationPlayer(wxWindow* dialog, PlayerOptions opts)
     const wxString initial = FileExists(options.initialFile) ? PathOf(options.initialFile) : wxString();
     backend = Factory() ? Factory()(dialog, options.mediaId, initial)
                         : std::make_unique<MediaCtrlBackend>(dialog, options.mediaId, initial);
+    if (!initial.empty()) {
+        loadIssued = true;
+        loadStarted = ClockSeconds();
+    }
 }
 
 PronunciationPlayer::~PronunciationPlayer() {
@@ -67,7 +133,7 @@ void PronunciationPlayer::ShowItem(const wxString& recordingName) {
     switch (options.preparation) {
         case Preparation::LoadResult: {
             const wxString path = PathOf(recordingName);
-            ready = !path.empty() && backend->Load(path);
+            ready = !path.empty() && Load(path);
             break;
         }
         case Preparation::ExistenceTest:
@@ -81,8 +147,15 @@ void PronunciationPlayer::ShowItem(const wxString& recordingName) {
 
 bool PronunciationPlayer::PrepareExisting(const wxString& recordingName) {
     ready = FileExists(recordingName);
-    if (ready) backend->Load(PathOf(recordingName));
+    if (ready) Load(PathOf(recordingName));
     return ready;
+}
+
+bool PronunciationPlayer::IsReady() { return ready && !IsUnplayable(); }
+
+bool PronunciationPlayer::IsUnplayable() {
+    if (!loadIssued) return false;
+    return backend->HasFailed() || (!backend->HasLoaded() && ClockSeconds() - loadStarted >= kStartTimeout);
 }
 
 void PronunciationPlayer::PlayPressed(const wxString& recordingName) {
@@ -92,24 +165,27 @@ void PronunciationPlayer::PlayPressed(const wxString& recordingName) {
             return;
         }
         EnableButtons(false);
-        backend->Load(PathOf(recordingName));
+        Load(PathOf(recordingName));
         Play();
-        timer.Start(options.pollInterval, wxTIMER_CONTINUOUS);
+        StartPolling();
         return;
     }
-    if (!ready) {
+    // A file found unplayable since it was prepared counts as missing.
+    if (!IsReady()) {
         ShowMessage();
         return;
     }
     Play();
     EnableButtons(false);
-    timer.Start(options.pollInterval, wxTIMER_CONTINUOUS);
+    StartPolling();
 }
 
 void PronunciationPlayer::Poll() {
     if (!IsStopped()) return;
-    EnableButtons(true);
     timer.Stop();
+    EnableButtons(true);
+    // Learnt only once playing was tried: reported as a missing file.
+    if (playFailed) ShowMessage();
 }
 
 void PronunciationPlayer::StopPlayback() {
@@ -121,30 +197,34 @@ void PronunciationPlayer::StopPlayback() {
 void PronunciationPlayer::Play() {
     backend->Play();
     playRequested = true;
-    seenPlaying = false;
+    playFailed = false;
     playStarted = ClockSeconds();
 }
 
 void PronunciationPlayer::Stop() {
     backend->Stop();
     playRequested = false;
+    playFailed = false;
 }
 
 bool PronunciationPlayer::IsStopped() {
-    const bool stopped = backend->IsStopped();
-    if (!playRequested) return stopped;
-    // The toolkit's state lags behind Play(): over means playing was seen
-    // and then stopped, or it never started within the time-out.
-    if (!stopped) {
-        seenPlaying = true;
-        return false;
-    }
-    if (seenPlaying || ClockSeconds() - playStarted >= kStartTimeout) {
-        playRequested = false;
-        return true;
-    }
-    return false;
+    if (!playRequested) return true;
+    const bool unplayable = IsUnplayable();
+    const bool over =
+        backend->HasEnded() || unplayable || (!backend->HasStarted() && ClockSeconds() - playStarted >= kStartTimeout);
+    if (!over) return false;
+    playRequested = false;
+    playFailed = unplayable;
+    return true;
 }
+
+bool PronunciationPlayer::Load(const wxString& path) {
+    loadIssued = true;
+    loadStarted = ClockSeconds();
+    return backend->Load(path);
+}
+
+void PronunciationPlayer::StartPolling() { timer.Start(options.pollInterval, wxTIMER_CONTINUOUS); }
 
 void PronunciationPlayer::ShowMessage() const {
     wxMessageBox(options.messageText, options.messageCaption, wxOK | wxCENTRE, nullptr);

@@ -10,7 +10,9 @@
 #include <vector>
 
 // What the player needs of a media control: a load that says whether it took
-// the file, play, stop, and whether it is stopped right now.
+// the file, play, stop, whether it is stopped right now, and what the control
+// has reported since. Its state lags behind Play() and a short recording can
+// start and end between two polls, so the end is taken from its reports.
 class PlayerBackend {
 public:
     virtual ~PlayerBackend() = default;
@@ -18,6 +20,13 @@ public:
     virtual void Play() = 0;
     virtual void Stop() = 0;
     virtual bool IsStopped() = 0;
+    // Since the last load (or the initial file): the control said it loaded
+    // the file; it found the file cannot be played.
+    virtual bool HasLoaded() = 0;
+    virtual bool HasFailed() = 0;
+    // Since the last Play(): the playback began; it is over.
+    virtual bool HasStarted() = 0;
+    virtual bool HasEnded() = 0;
 };
 
 using PlayerBackendFactory =
@@ -63,7 +72,13 @@ public:
     // Silences the player, stops the timer and enables the buttons.
     void StopPlayback();
 
-    bool IsReady() const { return ready; }
+    // Whether the shown item's recording can be played: prepared, and not
+    // found unplayable by the back end since.
+    bool IsReady();
+    // The recording loaded last is no sound the back end can play (an error
+    // from it, or no word that it loaded within kStartTimeout): it counts as
+    // missing.
+    bool IsUnplayable();
     bool IsPlaying() const { return timer.IsRunning(); }
     wxTimer& Timer() { return timer; }
     int PollInterval() const { return options.pollInterval; }
@@ -83,10 +98,13 @@ public:
     // Tests swap the media back end here; an empty factory restores it.
     static void SetBackendFactory(PlayerBackendFactory factory);
 
-    // A playback that never starts counts as over after this many seconds.
+    // A playback that never starts counts as over, and a load never answered
+    // as unplayable, after this many seconds.
     static constexpr time_t kStartTimeout = 3;
 
 private:
+    bool Load(const wxString& path);
+    void StartPolling();
     void ShowMessage() const;
     void EnableButtons(bool enable);
 
@@ -94,7 +112,9 @@ private:
     std::unique_ptr<PlayerBackend> backend;
     wxTimer timer;
     bool ready = false;
+    bool loadIssued = false;
+    time_t loadStarted = 0;
     bool playRequested = false;
-    bool seenPlaying = false;
     time_t playStarted = 0;
+    bool playFailed = false;  // the last playback ended because the file cannot play
 };

@@ -85,6 +85,7 @@ public:
     wxRadioBox* SkillBox() const { return skillBox; }
     wxRadioBox* DelayBox() const { return delayBox; }
     wxRadioBox* CharacterSetBox() const { return charSetBox; }
+    wxTimer& Timer() { return timer; }  // the drill timer
 
 private:
     // The step machine's side of the dialog.

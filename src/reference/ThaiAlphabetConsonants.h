@@ -69,6 +69,8 @@ public:
     wxBitmap GetBitmapResource(const wxString& name);
     wxIcon GetIconResource(const wxString& name);
     static bool ShowToolTips();
+    // The poll timer, owned by this dialog (held by the player).
+    wxTimer& Timer() { return player->Timer(); }
 
 private:
     wxTextCtrl* thaiCharacter = nullptr;

@@ -70,6 +70,8 @@ public:
 
     // The fixed note beside the placeholder box.
     static const wxString& PlaceholderNote();
+    // The poll timer, owned by this dialog (held by the player).
+    wxTimer& Timer() { return player->Timer(); }
 
 private:
     void LoadVowelFile(FileDB& db);

@@ -120,6 +120,8 @@ public:
     // The records read from the file, in file order (for inspection).
     const toneListEntry* FirstTone() const { return firstTone; }
     const toneMarkListEntry* FirstToneMark() const { return firstToneMark; }
+    // The poll timer, owned by this dialog (held by the player).
+    wxTimer& Timer() { return player->Timer(); }
 
 private:
     void LoadToneFile(FileDB& db);

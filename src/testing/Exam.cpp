@@ -4,23 +4,22 @@
 
 #include "content/Globals.h"
 #include "testing/ExamDialogs.h"
+#include "testing/ExamHearingSkills.h"
+#include "testing/ExamReadingSkills.h"
+#include "testing/GradeTest.h"
 #include "testing/core/Exam.h"
 
 namespace {
 
 constexpr long kDialogStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
-
-enum : wxWindowID {
-    ID_EXAMREADINGSKILLS = 180000,
-    ID_EXAMHEARINGSKILLS = 190000,
-    ID_EXAMWRITINGSKILLS = 200000,
-    ID_GRADETEST = 320000,
-};
+constexpr wxWindowID ID_EXAMWRITINGSKILLS = 200000;
 
 }  // namespace
 
+// The writing question's slot stays empty until its dialog exists.
 ExamDialogMakers& ExamDialogs() {
-    static ExamDialogMakers makers;
+    static ExamDialogMakers makers{MakeQuestionDialog<ExamReadingSkills>(), MakeQuestionDialog<ExamHearingSkills>(),
+                                   nullptr, MakeScoreDialog<GradeTest>()};
     return makers;
 }
 
@@ -29,12 +28,13 @@ void Exam::PerformTesting() {
     LoadTestingInfo();
 
     // A scope without items gives a test without questions: nothing to show.
-    std::array<ExamQuestionDialog, 3> dialogs;
+    std::array<QuestionDialogHandle, 3> dialogs;
     if (firstEQ && stHdr) {
         const ExamDialogMakers& makers = ExamDialogs();
         const std::array<bool, 3> wanted{stHdr->testReading, stHdr->testHearing, stHdr->testWriting};
-        const std::array<const ExamQuestionDialogMaker*, 3> slots{&makers.reading, &makers.hearing, &makers.writing};
-        const std::array<wxWindowID, 3> ids{ID_EXAMREADINGSKILLS, ID_EXAMHEARINGSKILLS, ID_EXAMWRITINGSKILLS};
+        const std::array<const QuestionDialogMaker*, 3> slots{&makers.reading, &makers.hearing, &makers.writing};
+        const std::array<wxWindowID, 3> ids{ExamReadingSkills::ID_EXAMREADINGSKILLS,
+                                            ExamHearingSkills::ID_EXAMHEARINGSKILLS, ID_EXAMWRITINGSKILLS};
         const std::array<wxString, 3> titles{_("Thai Reading Skills - Test Question"),
                                              _("Thai Hearing Skills - Test Question"),
                                              _("Thai Writing Skills - Test Question")};
@@ -51,7 +51,7 @@ void Exam::PerformTesting() {
         currEQ = firstEQ;
         for (;;) {
             BeginShowing();
-            ExamQuestionDialog& dialog = dialogs[size_t(currEQ->skill)];
+            QuestionDialogHandle& dialog = dialogs[size_t(currEQ->skill)];
             if (!dialog.window) break;  // no dialog to ask this question in
             dialog.updateDisplay();
             dialog.window->ShowModal();
@@ -63,17 +63,17 @@ void Exam::PerformTesting() {
 
     DeleteQuestionPool();
     DeleteTestingInfo();
-    for (ExamQuestionDialog& dialog : dialogs) delete dialog.window;
+    for (QuestionDialogHandle& dialog : dialogs) delete dialog.window;
     delete ceq;
     ceq = nullptr;
 }
 
 void Exam::GradeExam() {
     ScoreQuestions(firstEQ);
-    const ExamScoreDialogMaker& makeScore = ExamDialogs().score;
+    const ScoreDialogMaker& makeScore = ExamDialogs().score;
     if (!makeScore) return;
     wxDialog* score =
-        makeScore(parent, ID_GRADETEST, _("Grade Test"), wxDefaultPosition, wxSize(200, 150), kDialogStyle);
+        makeScore(parent, GradeTest::ID_GRADETEST, _("Grade Test"), wxDefaultPosition, wxSize(200, 150), kDialogStyle);
     score->ShowModal();
     // Its own Return may have asked already; asking again is harmless.
     score->Destroy();

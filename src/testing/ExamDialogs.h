@@ -11,37 +11,37 @@
 #include <functional>
 
 // A question dialog as the run uses it.
-struct ExamQuestionDialog {
+struct QuestionDialogHandle {
     wxDialog* window = nullptr;
     std::function<void()> updateDisplay;
 };
 
-using ExamQuestionDialogMaker = std::function<ExamQuestionDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-                                                                 const wxPoint& pos, const wxSize& size, long style)>;
-using ExamScoreDialogMaker = std::function<wxDialog*(wxWindow* parent, wxWindowID id, const wxString& title,
-                                                     const wxPoint& pos, const wxSize& size, long style)>;
+using QuestionDialogMaker = std::function<QuestionDialogHandle(wxWindow* parent, wxWindowID id, const wxString& title,
+                                                               const wxPoint& pos, const wxSize& size, long style)>;
+using ScoreDialogMaker = std::function<wxDialog*(wxWindow* parent, wxWindowID id, const wxString& title,
+                                                 const wxPoint& pos, const wxSize& size, long style)>;
 
 struct ExamDialogMakers {
-    ExamQuestionDialogMaker reading;  // skill 0
-    ExamQuestionDialogMaker hearing;  // skill 1
-    ExamQuestionDialogMaker writing;  // skill 2
-    ExamScoreDialogMaker score;
+    QuestionDialogMaker reading;  // skill 0
+    QuestionDialogMaker hearing;  // skill 1
+    QuestionDialogMaker writing;  // skill 2
+    ScoreDialogMaker score;
 };
 
 // The makers the run uses; an empty slot means that dialog is not available.
 ExamDialogMakers& ExamDialogs();
 
 template <class Dialog>
-ExamQuestionDialogMaker MakeQuestionDialog() {
+QuestionDialogMaker MakeQuestionDialog() {
     return
         [](wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size, long style) {
             auto* dialog = new Dialog(parent, id, title, pos, size, style);
-            return ExamQuestionDialog{dialog, [dialog] { dialog->UpdateDisplay(); }};
+            return QuestionDialogHandle{dialog, [dialog] { dialog->UpdateDisplay(); }};
         };
 }
 
 template <class Dialog>
-ExamScoreDialogMaker MakeScoreDialog() {
+ScoreDialogMaker MakeScoreDialog() {
     return [](wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
               long style) -> wxDialog* { return new Dialog(parent, id, title, pos, size, style); };
 }

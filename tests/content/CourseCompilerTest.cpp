@@ -76,17 +76,19 @@ TEST(CourseCompiler, WritesElementsWithAFinalLineFeedAndEmptyMarkers) {
               "{\n"
               "THAI_STRING: น้ำ\n"
               "PRONOUNCIATION_FILE: u07c01i01.wav\n"
+              "ENGLISH_PHONICS: náam\n"
               "}\n"
               "EMPTY:\n");
     ASSERT_EQ(dir.Compile({"Unit07.txt"}), 0) << dir.errors;
     const Elements expected = {
         {"UNIT_NUMBER", "7\n"},
         {"UNIT_NAME", "Spaced Title\n"},
-        {"CHAPTER_NOTES", "first line\n  indented line\n"},
+        {"CHAPTER_NOTES", "first line indented line\n"},
         {"BEGINELEMENTDATA", ""},
         {"", ""},  // the marker's empty value string
         {"THAI_STRING", "น้ำ\n"},
         {"PRONOUNCIATION_FILE", "u07c01i01.wav\n"},
+        {"ENGLISH_PHONICS", "náam\n"},
         {"ENDELEMENTDATA", ""},
         {"", ""},
         {"EMPTY", "\n"},
@@ -96,23 +98,93 @@ TEST(CourseCompiler, WritesElementsWithAFinalLineFeedAndEmptyMarkers) {
     EXPECT_FALSE(dir.Exists("Unit07.lzq.tmp"));
 }
 
-TEST(CourseCompiler, ListsEachRecordingWithTheWordsItSpeaks) {
+TEST(CourseCompiler, ListsEachRecordingWithItsPhonemesAndWords) {
     CompilerFolder dir;
     dir.Write("a.txt",
               "{\n"
               "THAI_STRING: สวัสดี\n"
               "PRONOUNCIATION_FILE: hello.wav\n"
+              "ENGLISH_PHONICS: sà-wàt-dii\n"  // an item's phonics may follow its recording
               "}\n"
               "THAI_CHARACTER: ก\n"
-              "PRONOUNCIATION: cons01.wav | กอ ไก่\n"
-              "SAMPLES_FILE: hello.wav | สวัสดี\n");
-    dir.Write("b.txt", "TONEMARK_PRONOUNCIATION_FILE: mark.wav|ไม้เอก\n");
+              "PRONOUNCIATION: cons01.wav | กอ ไก่ | gaaw gài\n"
+              "SAMPLES_FILE: hello.wav | สวัสดี | sà-wàt-dii\n");
+    dir.Write("b.txt", "TONEMARK_PRONOUNCIATION_FILE: mark.wav|ไม้เอก|mái èek\n");
     ASSERT_EQ(dir.Compile({"a.txt", "b.txt"}, true), 0) << dir.errors;
-    EXPECT_EQ(dir.Read("list.tsv"), "hello.wav\tสวัสดี\ncons01.wav\tกอ ไก่\nmark.wav\tไม้เอก\n");
+    EXPECT_EQ(dir.Read("list.tsv"),
+              "hello.wav\ts|a21|w|a21|t|d|'i:33\tสวัสดี\n"
+              "cons01.wav\tk|'A:33 k|ai21\tกอ ไก่\n"
+              "mark.wav\tm|ai55 ?|'e:21|k\tไม้เอก\n");
     // The spoken words are not part of the stored value.
     const Elements a = ReadBack(dir.path + "/a.lzq");
-    ASSERT_GE(a.size(), 8u);
-    EXPECT_EQ(a[7], (std::pair<std::string, std::string>{"PRONOUNCIATION", "cons01.wav\n"}));
+    ASSERT_GE(a.size(), 9u);
+    EXPECT_EQ(a[8], (std::pair<std::string, std::string>{"PRONOUNCIATION", "cons01.wav\n"}));
+}
+
+// How each part of a syllable reaches the engine: initial, vowel and its
+// length, final, tone.
+TEST(CourseCompiler, TurnsPhonemicFormsIntoEnginePhonemes) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"khráp", "kh|r|a55|p"},                     // aspirated cluster, short, high, unreleased p
+        {"khâa", "kh|'a:51"},                        // long vowel (stressed, so lengthened), falling
+        {"khâ", "kh|a51|?"},                         // short open syllable ends in a glottal stop
+        {"gài bpùu dtào", "k|ai21 p|'u:21 t|Au21"},  // unaspirated g bp dt; ไ- and เ-า
+        {"bâan dèk", "b|'a:51|n d|e21|k"},           // voiced b and d
+        {"chaa jaan", "tS;h|'a:33 tS;|'a:33|n"},
+        {"nguu yin fan", "N|'u:33 j|i33|n f|a33|n"},
+        {"sǎawng", "s|'A:214|N"},           // the rising tone at the end dips
+        {"sǎam-sìp", "s|'a:35|m|s|i21|p"},  // and before another syllable rises
+        {"phǒm bpen", "ph|o35|m p|e33|n"},
+        {"khǎeng phaaeng", "kh|E35|N ph|'E:33|N"},  // short and long แ-
+        {"chûee mùeen nùeng", "tS;h|'o-:51 m|'o-:21|n n|o-21|N"},
+        {"jeer riian dûuai", "tS;|'@:33 r|'iE:33|n d|'u@:51|j"},
+        {"rueea à-ràwy", "r|'y@:33 ?|a21|r|A21|j"},
+        {"khâao hǐu láaew", "kh|'a:51|w h|i35|w l|'E:55|w"},
+        {"glâi khwǎa bplaa dtrong phrûng", "k|l|ai51 kh|w|'a:35 p|l|'a:33 t|r|o33|N ph|r|u51|N"},
+        {"náam", "n|'a:55|m"},  // combining marks read as the letters
+    };
+    for (const auto& [form, engine] : cases) {
+        CompilerFolder dir;
+        dir.Write("a.txt", "PRONOUNCIATION: x.wav | ก | " + form + "\n");
+        ASSERT_EQ(dir.Compile({"a.txt"}, true), 0) << form << ": " << dir.errors;
+        EXPECT_EQ(dir.Read("list.tsv"), "x.wav\t" + engine + "\tก\n") << form;
+    }
+    // The same syllable with a combining acute (U+0301) after the vowel.
+    CompilerFolder dir;
+    dir.Write("a.txt",
+              "PRONOUNCIATION: x.wav | ก | na\xcc\x81"
+              "am\n");
+    ASSERT_EQ(dir.Compile({"a.txt"}, true), 0) << dir.errors;
+    EXPECT_EQ(dir.Read("list.tsv"), "x.wav\tn|'a:55|m\tก\n");
+}
+
+// The boxes wrap the notes themselves: a paragraph's lines become one line.
+TEST(CourseCompiler, JoinsTheLinesOfEachParagraphAndKeepsListItems) {
+    CompilerFolder dir;
+    dir.Write("Unit07.txt",
+              "CHAPTER_NOTES: <<\n"
+              "A first paragraph\n"
+              "that goes on.\n"
+              "\n"
+              "\n"
+              "Before a list:\n"
+              "- one item\n"
+              "  that goes on;\n"
+              "- another\n"
+              "1. a numbered item\n"
+              "2) and one more\n"
+              "\n"
+              "-not an item\n"
+              "at the end  \n"
+              "\n"
+              ">>\n");
+    ASSERT_EQ(dir.Compile({"Unit07.txt"}), 0) << dir.errors;
+    const Elements e = ReadBack(dir.path + "/Unit07.lzq");
+    ASSERT_GE(e.size(), 1u);
+    EXPECT_EQ(e[0].second,
+              "A first paragraph that goes on.\n\n"
+              "Before a list:\n- one item that goes on;\n- another\n1. a numbered item\n2) and one more\n\n"
+              "-not an item at the end\n");
 }
 
 struct BrokenSource {
@@ -159,8 +231,28 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSource{"ItemRecordingBeforeItsThai", "THAI_STRING: ก\n{\nPRONOUNCIATION_FILE: x.wav\n}\n",
                      "3: no Thai text"},
         BrokenSource{"EmptySpokenText", "PRONOUNCIATION: x.wav |\n", "1: empty Thai text"},
-        BrokenSource{"RecordingSpeaksTwoTexts", "PRONOUNCIATION: x.wav | ก\nSAMPLES_FILE: x.wav | ข\n",
-                     "2: recording 'x.wav' already speaks other words"}),
+        BrokenSource{"RecordingSpeaksTwoTexts", "PRONOUNCIATION: x.wav | ก | gaaw\nSAMPLES_FILE: x.wav | ข | gaaw\n",
+                     "2: recording 'x.wav' already speaks other words"},
+        BrokenSource{"RecordingSoundsTwoWays", "PRONOUNCIATION: x.wav | ก | gaaw\nSAMPLES_FILE: x.wav | ก | gàaw\n",
+                     "2: recording 'x.wav' already speaks other words"},
+        BrokenSource{"ReferenceRecordingWithoutPhonemicForm", "PRONOUNCIATION: x.wav | ก\n",
+                     "1: no phonemic form for recording 'x.wav'"},
+        BrokenSource{"ItemWithoutPhonics", "{\nTHAI_STRING: ก\nPRONOUNCIATION_FILE: x.wav\n}\n",
+                     "3: no phonemic form for recording 'x.wav'"},
+        BrokenSource{"EmptyPhonemicForm", "PRONOUNCIATION: x.wav | ก |\n", "1: empty phonemic form"},
+        BrokenSource{"UnknownInitial", "{\nTHAI_STRING: ก\nENGLISH_PHONICS: xaa\nPRONOUNCIATION_FILE: x.wav\n}\n",
+                     "3: cannot read the phonemic form 'xaa': syllable 'xaa': unknown initial"},
+        BrokenSource{"UnknownFinal", "PRONOUNCIATION: x.wav | ก | khráx\n",
+                     "1: cannot read the phonemic form 'khráx': syllable 'khráx': unknown final 'x'"},
+        BrokenSource{"NoVowel", "PRONOUNCIATION: x.wav | ก | kh\n", "1: cannot read the phonemic form 'kh'"},
+        BrokenSource{"TwoToneMarks", "PRONOUNCIATION: x.wav | ก | khâá\n",
+                     "1: cannot read the phonemic form 'khâá': syllable 'khâá': two tone marks"},
+        BrokenSource{"CapitalLetter", "PRONOUNCIATION: x.wav | ก | Khaa\n",
+                     "1: cannot read the phonemic form 'Khaa': syllable 'Khaa': unexpected character"},
+        BrokenSource{"StrayHyphen", "PRONOUNCIATION: x.wav | ก | sà--wàt\n",
+                     "1: cannot read the phonemic form 'sà--wàt': a '-' without a syllable before it"},
+        BrokenSource{"TrailingHyphen", "PRONOUNCIATION: x.wav | ก | sà-\n",
+                     "1: cannot read the phonemic form 'sà-': a '-' without a syllable after it"}),
     [](const testing::TestParamInfo<BrokenSource>& info) { return std::string(info.param.label); });
 
 TEST(CourseCompiler, MissingSourceFailsWithoutOutput) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -11,10 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "TempFolder.h"
 #include "content/FileDB.h"
 
 namespace {
 
+using contenttest::TempFolder;
 using Elements = std::vector<std::pair<std::string, std::string>>;  // values less their final character
 
 const std::string kData = VELMOR_STAGE_DATAFILES;
@@ -272,6 +276,109 @@ TEST(CourseContent, EveryRecordingNamedExistsAsAWave) {
         EXPECT_EQ(wav.substr(0, 4), "RIFF") << r;
         EXPECT_EQ(wav.substr(8, 4), "WAVE") << r;
     }
+}
+
+// Every text a learner reads in a box, with its final character.
+std::vector<std::pair<std::string, std::string>> ShownTexts() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const char* file : {"Unit01.lzq", "Unit02.lzq", "Unit04.lzq", "UnitC01.lzq", "thaiTones.lzq"}) {
+        for (const auto& [name, value] : ReadData(file))
+            if (name == "CHAPTER_NOTES" || name == "TONE_RULES" || name == "ENGLISH_NOTES")
+                out.emplace_back(std::string(file) + " " + name, value);
+    }
+    FileDB db;
+    db.SetFileName(wxString::FromUTF8(kData + "/languageNotes.lzq"));
+    db.ReadFile();
+    wxString n, v;
+    for (bool ok = db.GetFirstElement(n, v); ok; ok = db.GetNextElement(n, v))
+        out.emplace_back("languageNotes " + n.utf8_string(), v.utf8_string());
+    return out;
+}
+
+bool IsListItem(const std::string& line) {
+    if (line.rfind("- ", 0) == 0) return true;
+    size_t d = 0;
+    while (d < line.size() && std::isdigit(static_cast<unsigned char>(line[d]))) ++d;
+    return d > 0 && d + 1 < line.size() && (line[d] == '.' || line[d] == ')') && line[d + 1] == ' ';
+}
+
+// The boxes wrap the text: a line that follows another is a list item,
+// never the rest of a sentence cut at a source column.
+TEST(CourseContent, NotesAreParagraphsNotHardWrappedLines) {
+    for (const auto& [where, text] : ShownTexts()) {
+        std::istringstream lines(text);
+        std::string line, previous;
+        while (std::getline(lines, line)) {
+            if (!previous.empty() && !line.empty()) {
+                EXPECT_TRUE(IsListItem(line)) << where << ": \"" << line << "\" continues \"" << previous << "\"";
+            }
+            previous = line;
+        }
+    }
+}
+
+// A vowel sign or tone mark written alone leans on whatever stands before
+// it; the texts write them on the placeholder อ, as the vowel lesson does.
+TEST(CourseContent, VowelSignsAndToneMarksStandOnALetter) {
+    auto isMark = [](wxUniChar c) {
+        const int v = int(c.GetValue());
+        return v == 0x0E31 || (v >= 0x0E33 && v <= 0x0E3A) || (v >= 0x0E47 && v <= 0x0E4E);
+    };
+    auto isLeadingVowel = [](wxUniChar c) { return c.GetValue() >= 0x0E40 && c.GetValue() <= 0x0E44; };
+    auto isThai = [](wxUniChar c) { return c.GetValue() >= 0x0E01 && c.GetValue() <= 0x0E5B; };
+    for (const auto& [where, text] : ShownTexts()) {
+        const wxString t = wxString::FromUTF8(text);
+        for (size_t i = 0; i < t.length(); ++i) {
+            if (isMark(t[i])) {
+                EXPECT_TRUE(i > 0 && isThai(t[i - 1])) << where << ": mark alone at " << i;
+            }
+            if (isLeadingVowel(t[i])) {
+                EXPECT_TRUE(i + 1 < t.length() && isThai(t[i + 1])) << where << ": vowel alone at " << i;
+            }
+        }
+    }
+}
+
+// The vowel table spells each of the 24 vowels (12 short, 12 long) its own
+// way, as the phonics of the units do.
+TEST(CourseContent, EachVowelHasItsOwnSpelling) {
+    std::map<std::string, std::string> pending;
+    std::vector<std::string> spellings;
+    for (const auto& [name, value] : ReadData("thaiVowels.lzq")) {
+        pending[name] = value;
+        if (name == "PRONOUNCIATION")
+            spellings.push_back(pending["ENGLISH_SOUND"].substr(0, pending["ENGLISH_SOUND"].find(' ')));
+    }
+    ASSERT_GE(spellings.size(), 24u);
+    const std::set<std::string> distinct(spellings.begin(), spellings.begin() + 24);
+    EXPECT_EQ(distinct.size(), 24u);
+    for (size_t i = 0; i + 1 < 24; i += 2) {
+        // Orders 1-24 come in short/long pairs: the long one doubles a letter.
+        EXPECT_GT(spellings[i + 1].size(), spellings[i].size()) << spellings[i] << " / " << spellings[i + 1];
+    }
+}
+
+// A consonant's recording says its own name: the letter with อ, then its word.
+TEST(CourseContent, ConsonantRecordingsSayTheirOwnLetter) {
+    TempFolder dir;
+    const std::string root = dir.path.utf8_string();
+    const std::string command = "'" + std::string(VELMOR_COURSEC) + "' --recordings '" + root + "/list.tsv' '" + root +
+                                "' '" + kSource + "/reference/thaiAlphabet.txt'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::map<std::string, std::string> said;  // file -> Thai words
+    std::istringstream list(Slurp(root + "/list.tsv"));
+    std::string line;
+    while (std::getline(list, line)) said[line.substr(0, line.find('\t'))] = line.substr(line.rfind('\t') + 1);
+    std::string pendingCharacter;
+    int checked = 0;
+    for (const auto& [name, value] : ReadData("thaiAlphabet.lzq")) {
+        if (name == "THAI_CHARACTER") pendingCharacter = value;
+        if (name != "PRONOUNCIATION") continue;
+        ASSERT_TRUE(said.count(value)) << value;
+        EXPECT_EQ(said[value].rfind(pendingCharacter + "อ ", 0), 0u) << value << ": " << said[value];
+        ++checked;
+    }
+    EXPECT_EQ(checked, 44);
 }
 
 TEST(CourseContent, PicturesAndHelpBookAreInstalled) {

@@ -52,6 +52,11 @@ void BuildChoices(selfTestDtl* first, const wxString selfTestDtl::*text, const C
                 if (b != a) Append(a, list, b->*text);
 }
 
+// Built once: a name made from text at every item costs a conversion each.
+const wxString kThaiString = "THAI_STRING";
+const wxString kEnglishDefinition = "ENGLISH_DEFINITION";
+const wxString kPronounciationFile = "PRONOUNCIATION_FILE";
+
 void FreeChoices(selfTestChoice* node) {
     while (node) {
         selfTestChoice* next = node->next;
@@ -98,9 +103,9 @@ void Exam::LoadScope(int scope, bool keyByPosition) {
         newDtl = new selfTestDtl;
         newDtl->unitNumber = keyByPosition ? element.unitPosition : int(element.unitNumber);
         newDtl->chapterNumber = int(element.chapterNumber);
-        newDtl->thaiString = element.Value("THAI_STRING");
-        newDtl->englishDefinition = element.Value("ENGLISH_DEFINITION");
-        newDtl->pronounciationFile = element.Value("PRONOUNCIATION_FILE");
+        newDtl->thaiString = element.Value(kThaiString);
+        newDtl->englishDefinition = element.Value(kEnglishDefinition);
+        newDtl->pronounciationFile = element.Value(kPronounciationFile);
         newDtl->prev = lastDtl;
         if (lastDtl)
             lastDtl->next = newDtl;

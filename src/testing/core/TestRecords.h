@@ -5,6 +5,8 @@
 // and the question dialogs.
 #include <wx/string.h>
 
+#include <cstddef>
+
 // Zeroed when allocated: scope 0, no items, no questions, no skill.
 struct selfTestHdr {
     int testScope = 0;  // 0 chapter, 1 unit up to the chapter, 2 every unit up to the chapter
@@ -15,10 +17,16 @@ struct selfTestHdr {
     bool testWriting = false;
 };
 
-// One node of a distractor list, in order of insertion.
+// One node of a distractor list, in order of insertion. A pool over a wide
+// scope holds about twenty of these per item, so they are carved from blocks
+// of their own instead of one heap allocation each; new and delete stay the
+// way to make and free one.
 struct selfTestChoice {
     wxString text;
     selfTestChoice* next = nullptr;
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node, std::size_t size) noexcept;
 };
 
 // One item of the test pool, linked both ways in file order.

@@ -85,16 +85,43 @@ TEST_F(DrillTest, ControlsAndLabelsAsBuilt) {
 TEST_F(DrillTest, StartAndPauseSwitchLabelsChoicesAndTimer) {
     WriteConsonants(dir, 44);
     Open();
+    wxTimer& timer = drills->Timer();
+    EXPECT_EQ(timer.GetId(), 37100);
+    EXPECT_EQ(timer.GetOwner(), static_cast<wxEvtHandler*>(drills));
+    EXPECT_FALSE(timer.IsRunning());
     PressStartPause();
     EXPECT_EQ(Label(), "PAUSE");
     EXPECT_EQ(drills->GetRunState(), 0);
     EXPECT_TRUE(ChoicesDisabled());
+    EXPECT_TRUE(timer.IsRunning());
+    EXPECT_EQ(timer.GetInterval(), 250);
+    EXPECT_FALSE(timer.IsOneShot());
     PressStartPause();
     EXPECT_EQ(Label(), "START");
     EXPECT_EQ(drills->GetRunState(), 1);
     EXPECT_TRUE(ChoicesEnabled());
+    EXPECT_FALSE(timer.IsRunning());
     PressStartPause();
     EXPECT_EQ(Label(), "PAUSE");
+    EXPECT_TRUE(timer.IsRunning());
+}
+
+TEST_F(DrillTest, ATickOfTheDrillTimerReachesTheStepMachine) {
+    WriteConsonants(dir, 44);
+    Open();
+    PressStartPause();
+    ASSERT_EQ(drills->GetDrillStep(), 1);
+    Tick();
+    EXPECT_EQ(drills->GetDrillStep(), 2) << "the first tick draws";
+    EXPECT_NE(drills->CurrentCharacter(), nullptr);
+}
+
+TEST_F(DrillTest, TheRunningTimerDrivesTheDrillInARealEventLoop) {
+    WriteConsonants(dir, 44);
+    Open();
+    PressStartPause();
+    // Bounded wait for the real timer's first tick.
+    EXPECT_TRUE(guitest::RunUntil([&] { return drills->GetDrillStep() != 1; }, 3000));
 }
 
 struct DelayCase {

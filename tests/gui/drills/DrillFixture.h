@@ -14,8 +14,8 @@
 
 #include "FakePlayer.h"
 #include "GuiTest.h"
-#include "content/Globals.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
 #include "media/Clock.h"
 #include "reference/AlphaDrills.h"
 
@@ -92,12 +92,8 @@ protected:
         return drills;
     }
 
-    // One tick of the drill timer, through the dialog's event table.
-    void Tick() {
-        wxTimer stand(drills, AlphaDrills::ID_TIMER37);
-        wxTimerEvent tick(stand);
-        drills->GetEventHandler()->ProcessEvent(tick);
-    }
+    // One tick of the dialog's own drill timer, as a real tick arrives.
+    void Tick() { guitest::Tick(drills->Timer()); }
     void Ticks(int count) {
         for (int i = 0; i < count; ++i) Tick();
     }

@@ -3,7 +3,6 @@
 // Course files for the lesson tests, written through the element-file writer.
 #include <wx/string.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 #include <wx/window.h>
 
 #include <utility>
@@ -32,13 +31,6 @@ inline wxString BoxText(wxWindow* dialog, int id) {
 inline bool Enabled(wxWindow* dialog, int id) {
     wxWindow* w = dialog->FindWindow(id);
     return w && w->IsEnabled();
-}
-
-// One tick of the dialog's poll timer, through its event table.
-inline void Tick(wxWindow* dialog, int timerId) {
-    wxTimer stand(dialog, timerId);
-    wxTimerEvent tick(stand);
-    dialog->GetEventHandler()->ProcessEvent(tick);
 }
 
 }  // namespace lessontest

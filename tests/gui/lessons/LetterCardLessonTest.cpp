@@ -35,6 +35,7 @@ struct Lesson {
     const char* messageText;
     const char* messageCaption;
     std::function<wxDialog*()> open;
+    std::function<wxTimer&(wxDialog*)> timerOf;  // the dialog's own poll timer
 };
 
 const Lesson kLessons[] = {
@@ -53,7 +54,8 @@ const Lesson kLessons[] = {
      40100,
      "Pronounciation File Not Found",
      "Pronounciation File Not Found.",
-     [] { return new ThaiAlphabetConsonants(nullptr); }},
+     [] { return new ThaiAlphabetConsonants(nullptr); },
+     [](wxDialog* d) -> wxTimer& { return static_cast<ThaiAlphabetConsonants*>(d)->Timer(); }},
     {"Vowels",
      "thaiVowels.lzq",
      {"THAI_CHARACTER", "DICTIONARY_ORDER", "THAI_CON_CHAR", "ENGLISH_SOUND", "PRONOUNCIATION"},
@@ -65,7 +67,8 @@ const Lesson kLessons[] = {
      50100,
      "Pronounciation File Not Found.",
      "Pronounciation File Not Found",
-     [] { return new ThaiAlphabetVowels(nullptr); }},
+     [] { return new ThaiAlphabetVowels(nullptr); },
+     [](wxDialog* d) -> wxTimer& { return static_cast<ThaiAlphabetVowels*>(d)->Timer(); }},
 };
 
 wxString Value(const wxString& key, int group) {
@@ -107,6 +110,8 @@ protected:
         return dialog;
     }
     void Press(int id) { guitest::Press(dialog, id); }
+    wxTimer& Timer() const { return L().timerOf(dialog.get()); }
+    void Tick() const { guitest::Tick(Timer()); }
     wxString Card() const { return BoxText(dialog, L().shown[0].box); }
 
     // The card shows group n's value in every box, or the expected override.
@@ -182,6 +187,23 @@ TEST_P(LetterCardTest, EachCardLoadsItsOwnRecordingWhenItExists) {
     EXPECT_EQ(fake.Calls(), (std::vector<std::string>{"stop"})) << "a missing file is not loaded";
 }
 
+TEST_P(LetterCardTest, ThePollTimerIsTheDialogsOwnAndRunsFromThePress) {
+    WriteGroups(2);
+    WriteRecording(0);
+    Open();
+    EXPECT_EQ(Timer().GetId(), L().timer);
+    EXPECT_EQ(Timer().GetOwner(), static_cast<wxEvtHandler*>(dialog.get()));
+    EXPECT_FALSE(Timer().IsRunning());
+    Press(L().pronounce);
+    EXPECT_TRUE(Timer().IsRunning());
+    EXPECT_EQ(Timer().GetInterval(), 250);
+    EXPECT_FALSE(Timer().IsOneShot());
+    fake.Finish();
+    Tick();
+    EXPECT_TRUE(Enabled(dialog, L().pronounce)) << "the tick reached the player";
+    EXPECT_FALSE(Timer().IsRunning());
+}
+
 TEST_P(LetterCardTest, PlaysUntilTheTickAfterTheEnd) {
     WriteGroups(2);
     WriteRecording(0);
@@ -190,10 +212,10 @@ TEST_P(LetterCardTest, PlaysUntilTheTickAfterTheEnd) {
     EXPECT_TRUE(fake.IsPlaying());
     EXPECT_FALSE(Enabled(dialog, L().pronounce));
     EXPECT_TRUE(Enabled(dialog, L().next)) << "only the pronunciation button waits";
-    lessontest::Tick(dialog, L().timer);
+    Tick();
     EXPECT_FALSE(Enabled(dialog, L().pronounce));
     fake.Finish();
-    lessontest::Tick(dialog, L().timer);
+    Tick();
     EXPECT_TRUE(Enabled(dialog, L().pronounce));
 }
 
@@ -317,7 +339,7 @@ TEST_P(LetterCardTest, AnEmptyListOpensAnEmptyCardWithNothingToPress) {
         EXPECT_TRUE(Enabled(dialog, L().returnId));
         // Pressed anyway (as a stray event would): nothing moves or plays.
         for (int id : {L().previous, L().next, L().pronounce}) Press(id);
-        lessontest::Tick(dialog, L().timer);
+        Tick();
         EXPECT_TRUE(boxes.Boxes().empty()) << c.what;
         EXPECT_FALSE(fake.IsPlaying());
         Press(L().returnId);

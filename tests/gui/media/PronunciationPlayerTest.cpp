@@ -31,7 +31,8 @@ public:
         options.messageCaption = "Pronounciation File Not Found.";
         options.stopOnItemChange = stopOnItemChange;
         player = std::make_unique<PronunciationPlayer>(this, options);
-        Bind(wxEVT_TIMER, [this](wxTimerEvent&) { player->Poll(); }, 5100);
+        Bind(
+            wxEVT_TIMER, [this](wxTimerEvent&) { player->Poll(); }, 5100);
     }
     wxButton* button;
     std::unique_ptr<PronunciationPlayer> player;
@@ -169,6 +170,94 @@ TEST_F(PlayerTest, ClosingTheDialogWhilePlayingDestroysTheBackEnd) {
     EXPECT_FALSE(fake.IsPlaying());
 }
 
+TEST_F(PlayerTest, APlaybackThatEndsBetweenTwoTicksGivesTheButtonBackAtTheNext) {
+    PlayingDialog d(Preparation::ExistenceTest, true);
+    d.player->ShowItem("hello.wav");
+    d.player->PlayPressed();
+    fake.Finish();  // started and ended before any tick saw it playing
+    d.player->Poll();
+    EXPECT_TRUE(d.button->IsEnabled());
+    EXPECT_FALSE(d.player->IsPlaying());
+}
+
+TEST_F(PlayerTest, AnUnplayableRecordingCountsAsMissingAtEveryPress) {
+    for (Preparation preparation : {Preparation::ExistenceTest, Preparation::LoadResult}) {
+        PlayingDialog d(preparation, true);
+        guitest::MessageBoxRecorder boxes;
+        d.player->ShowItem("hello.wav");
+        ASSERT_TRUE(d.player->IsReady());
+        fake.Fail();  // the pipeline's error comes after the load
+        EXPECT_FALSE(d.player->IsReady());
+        EXPECT_TRUE(d.player->IsUnplayable());
+        fake.ClearCalls();
+        d.player->PlayPressed();
+        d.player->PlayPressed();
+        EXPECT_EQ(boxes.Boxes().size(), 2u);
+        EXPECT_TRUE(fake.Calls().empty()) << "nothing is played";
+        EXPECT_TRUE(d.button->IsEnabled());
+        EXPECT_FALSE(d.player->IsPlaying());
+        // The next item's recording is judged afresh.
+        d.player->ShowItem("hello.wav");
+        EXPECT_TRUE(d.player->IsReady());
+    }
+}
+
+TEST_F(PlayerTest, AFailureLearntWhilePlayingEndsThePlaybackWithTheMessage) {
+    for (Preparation preparation : {Preparation::ExistenceTest, Preparation::LoadResult, Preparation::AtPress}) {
+        PlayingDialog d(preparation, false);
+        guitest::MessageBoxRecorder boxes;
+        for (int press = 1; press <= 2; ++press) {
+            d.player->ShowItem("hello.wav");
+            d.player->PlayPressed("hello.wav");
+            ASSERT_FALSE(d.button->IsEnabled());
+            EXPECT_EQ(boxes.Boxes().size(), size_t(press - 1)) << "no message before the failure";
+            fake.Fail();
+            d.player->Poll();
+            EXPECT_TRUE(d.button->IsEnabled());
+            EXPECT_FALSE(d.player->IsPlaying());
+            ASSERT_EQ(boxes.Boxes().size(), size_t(press)) << int(preparation);
+            EXPECT_EQ(boxes.Boxes().back().message, "Pronounciation File Not Found");
+        }
+    }
+}
+
+TEST_F(PlayerTest, ALoadNeverAnsweredCountsAsUnplayableAfterTheTimeOut) {
+    fake.neverLoads = true;
+    PlayingDialog d(Preparation::ExistenceTest, true);
+    guitest::MessageBoxRecorder boxes;
+    d.player->ShowItem("hello.wav");
+    EXPECT_FALSE(d.player->IsUnplayable()) << "the report may still come";
+    clockNow += PronunciationPlayer::kStartTimeout - 1;
+    EXPECT_FALSE(d.player->IsUnplayable());
+    clockNow += 1;
+    EXPECT_TRUE(d.player->IsUnplayable());
+    d.player->PlayPressed();
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(d.button->IsEnabled());
+}
+
+TEST_F(PlayerTest, StepMachinesSeeAnUnplayableRecordingEndAtOnce) {
+    PlayingDialog d(Preparation::ExistenceTest, false);
+    ASSERT_TRUE(d.player->PrepareExisting("hello.wav"));
+    d.player->Play();
+    EXPECT_FALSE(d.player->IsStopped());
+    fake.Fail();
+    EXPECT_TRUE(d.player->IsStopped());
+    EXPECT_TRUE(d.player->IsUnplayable());
+}
+
+TEST_F(PlayerTest, APlaybackLongerThanTheTimeOutIsNotCutShort) {
+    PlayingDialog d(Preparation::ExistenceTest, false);
+    d.player->ShowItem("hello.wav");
+    d.player->PlayPressed();
+    clockNow += 10 * PronunciationPlayer::kStartTimeout;
+    d.player->Poll();
+    EXPECT_FALSE(d.button->IsEnabled());
+    fake.Finish();
+    d.player->Poll();
+    EXPECT_TRUE(d.button->IsEnabled());
+}
+
 // A short silent PCM file.
 std::string Wav(int milliseconds) {
     const uint32_t rate = 8000, samples = rate * uint32_t(milliseconds) / 1000;
@@ -178,25 +267,94 @@ std::string Wav(int milliseconds) {
            u16(2) + u16(16) + "data" + u32(samples * 2) + std::string(samples * 2, '\0');
 }
 
-TEST(RealPlayer, PlaysAShortRecordingAndGivesTheButtonBack) {
+// The real back end, run in real time; each loop ends as soon as what it
+// waits for has happened.
+class RealPlayer : public testing::Test {
+protected:
+    void SetUp() override { dataFilesPath = dir.Path(); }
+    void TearDown() override { dataFilesPath.clear(); }
     guitest::TempDir dir;
-    dir.Write("short.wav", Wav(300));
-    dataFilesPath = dir.Path();
-    PlayingDialog d(Preparation::ExistenceTest, true);
-    ASSERT_NE(d.FindWindow("mediaCtrl"), nullptr);
+    guitest::MessageBoxRecorder boxes;
+};
+
+TEST_F(RealPlayer, PlaysARecordingAndGivesTheButtonBackSoonAfterItsEnd) {
+    for (int milliseconds : {40, 150, 300}) {
+        const wxString name = wxString::Format("short%d.wav", milliseconds);
+        dir.Write(name, Wav(milliseconds));
+        PlayingDialog d(Preparation::ExistenceTest, true);
+        ASSERT_NE(d.FindWindow("mediaCtrl"), nullptr);
+        d.Show();
+        d.player->ShowItem(name);
+        ASSERT_TRUE(d.player->IsReady());
+        const wxLongLong start = wxGetLocalTimeMillis();
+        d.player->PlayPressed();
+        EXPECT_FALSE(d.button->IsEnabled());
+        guitest::RunUntil([&] { return d.button->IsEnabled(); }, 8000);
+        const wxLongLong took = wxGetLocalTimeMillis() - start;
+        EXPECT_TRUE(d.button->IsEnabled()) << milliseconds;
+        EXPECT_GE(took.GetValue(), milliseconds) << "ended before the recording could have played";
+        // At most a poll or two after the end, with room for a loaded machine.
+        EXPECT_LT(took.GetValue(), milliseconds + 1000) << milliseconds << " ms came back late";
+        EXPECT_FALSE(d.player->IsUnplayable());
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(RealPlayer, WalkingItemsLoadsEachRecordingAsPlayable) {
+    dir.Write("a.wav", Wav(40));
+    dir.Write("b.wav", Wav(150));
+    PlayingDialog d(Preparation::LoadResult, true, "a.wav");
     d.Show();
-    d.player->ShowItem("short.wav");
-    ASSERT_TRUE(d.player->IsReady());
-    const wxLongLong start = wxGetLocalTimeMillis();
+    for (const char* name : {"a.wav", "b.wav", "a.wav"}) {
+        d.player->ShowItem(name);
+        // Let the control settle on the loaded file, as a learner reading it would.
+        guitest::RunUntil([] { return false; }, 300);
+        EXPECT_TRUE(d.player->IsReady()) << name;
+    }
     d.player->PlayPressed();
-    EXPECT_FALSE(d.button->IsEnabled());
-    // Real playback runs in real time; the loop ends as soon as it is over.
-    guitest::RunUntil([&] { return d.button->IsEnabled(); }, 8000);
-    const wxLongLong took = wxGetLocalTimeMillis() - start;
-    EXPECT_TRUE(d.button->IsEnabled());
-    EXPECT_GE(took.GetValue(), 250) << "ended before the recording could have played";
-    EXPECT_LT(took.GetValue(), 300 + 1500) << "came back long after the end";
-    dataFilesPath.clear();
+    EXPECT_TRUE(guitest::RunUntil([&] { return d.button->IsEnabled(); }, 8000));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(RealPlayer, AFileThatIsNoSoundCountsAsMissingAtEveryPress) {
+    dir.Write("junk.wav", std::string(4000, '\x5a'));
+    for (Preparation preparation : {Preparation::ExistenceTest, Preparation::LoadResult, Preparation::AtPress}) {
+        PlayingDialog d(preparation, false);
+        d.Show();
+        const size_t before = boxes.Boxes().size();
+        // Pressed at once, before the back end has had its say: the playback
+        // fails and the button comes back with the message.
+        d.player->ShowItem("junk.wav");
+        d.player->PlayPressed("junk.wav");
+        EXPECT_TRUE(guitest::RunUntil([&] { return d.button->IsEnabled(); }, 8000)) << int(preparation);
+        EXPECT_EQ(boxes.Boxes().size(), before + 1) << int(preparation);
+        // Pressed again once the back end has judged the file.
+        d.player->ShowItem("junk.wav");
+        if (preparation != Preparation::AtPress) {
+            EXPECT_TRUE(guitest::RunUntil([&] { return d.player->IsUnplayable(); }, 5000)) << int(preparation);
+            EXPECT_FALSE(d.player->IsReady());
+        }
+        d.player->PlayPressed("junk.wav");
+        EXPECT_TRUE(guitest::RunUntil([&] { return d.button->IsEnabled(); }, 8000));
+        ASSERT_EQ(boxes.Boxes().size(), before + 2) << int(preparation);
+        EXPECT_EQ(boxes.Boxes().back().message, "Pronounciation File Not Found");
+        EXPECT_EQ(boxes.Boxes().back().caption, "Pronounciation File Not Found.");
+    }
+}
+
+TEST_F(RealPlayer, StepMachinesSeeAShortOrUnplayableRecordingEndSoon) {
+    dir.Write("short.wav", Wav(40));
+    dir.Write("junk.wav", std::string(4000, '\x5a'));
+    PlayingDialog d(Preparation::ExistenceTest, false);
+    d.Show();
+    for (const char* name : {"short.wav", "junk.wav"}) {
+        ASSERT_TRUE(d.player->PrepareExisting(name));
+        const wxLongLong start = wxGetLocalTimeMillis();
+        d.player->Play();
+        EXPECT_TRUE(guitest::RunUntil([&] { return d.player->IsStopped(); }, 8000)) << name;
+        EXPECT_LT((wxGetLocalTimeMillis() - start).GetValue(), 1000) << name;
+        EXPECT_EQ(d.player->IsUnplayable(), std::string(name) == "junk.wav");
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <wx/display.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
 #include <wx/menu.h>
@@ -315,6 +316,26 @@ TEST_F(MainFrameTest, ClosingTheMainWindowClosesTheHelpWindow) {
     frame->Destroy();
     guitest::Pump();
     EXPECT_EQ(FindTopLevel<wxHtmlHelpFrame>(), nullptr) << "the help window would keep the program running";
+}
+
+// The sample course's book fills the contents tree and the page scrolls: the
+// help frame must lay its notebook out before showing, or GTK logs a critical
+// line (which the test main turns into a failure) at every opening.
+TEST_F(MainFrameTest, IntroductionOnTheSampleBookLaysOutBeforeShowing) {
+    ASSERT_TRUE(m_helpController->AddBook(wxFileName(guitest::StageRoot() + "/helpfiles/VelmorandixHelp.hhp"), false));
+    SendMenu(MainFrame::ID_HELPINTRODUCTION_MENUITEM);
+    guitest::Pump();
+    wxHtmlHelpFrame* help = m_helpController->GetFrame();
+    ASSERT_NE(help, nullptr);
+    help->Close();
+    guitest::Pump();
+}
+
+TEST_F(MainFrameTest, OpensCentredOnItsDisplay) {
+    const wxRect screen = wxDisplay(frame).GetGeometry();
+    const wxRect window = frame->GetRect();
+    EXPECT_NEAR(window.GetLeft() - screen.GetLeft(), screen.GetRight() - window.GetRight(), 1);
+    EXPECT_NEAR(window.GetTop() - screen.GetTop(), screen.GetBottom() - window.GetBottom(), 1);
 }
 
 TEST_F(MainFrameTest, CreditFitsItsStatusField) {

@@ -1,10 +1,5 @@
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
 #include "ShellFixture.h"
+#include "StderrCapture.h"
 #include "app/About.h"
 #include "chapter/ThaiChapterNotes.h"
 
@@ -12,37 +7,7 @@ namespace {
 
 using namespace shelltest;
 
-// Sends this process's stderr to a file while alive, so the toolkit's own
-// warnings can be read back.
-class StderrCapture {
-public:
-    explicit StderrCapture(const wxString& path) : path(path.utf8_string()) {
-        fflush(stderr);
-        saved = dup(2);
-        FILE* file = fopen(this->path.c_str(), "w");
-        dup2(fileno(file), 2);
-        fclose(file);
-    }
-    ~StderrCapture() { Restore(); }
-    std::string Text() {
-        Restore();
-        std::ifstream in(path);
-        std::stringstream all;
-        all << in.rdbuf();
-        return all.str();
-    }
-
-private:
-    void Restore() {
-        if (saved < 0) return;
-        fflush(stderr);
-        dup2(saved, 2);
-        close(saved);
-        saved = -1;
-    }
-    std::string path;
-    int saved = -1;
-};
+using guitest::StderrCapture;
 
 class RepeatTest : public ShellTest {
 protected:

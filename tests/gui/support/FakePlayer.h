@@ -26,16 +26,27 @@ public:
 
     // The playback in progress reaches its end.
     void Finish() { playing = false; }
+    // The back end reports that the file loaded last cannot be played (a
+    // playback in progress ends with it).
+    void Fail() {
+        failed = true;
+        playing = false;
+    }
     // Whether a load of a path with no file reports failure (true, as the
     // real back end here does).
     bool failMissingLoads = true;
     // A playback that never starts (the state stays stopped).
     bool neverStarts = false;
+    // A load that the back end never answers with its loaded report.
+    bool neverLoads = false;
 
     // Called by the fake back ends.
     void Record(const std::string& call) { calls.push_back(call); }
     std::vector<std::string> calls;
     bool playing = false;
+    bool started = false;  // since the last play
+    bool loadedReport = false;
+    bool failed = false;  // since the last load
     int live = 0;
     wxString loaded;
     wxString initialFile;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/string.h>
+#include <wx/timer.h>
 #include <wx/window.h>
 
 #include <functional>
@@ -19,6 +20,11 @@ void Pump();
 // few tests that watch something happen in real time (real playback).
 // Returns whether `done` became true.
 bool RunUntil(std::function<bool()> done, int timeoutMs);
+
+// One tick of a dialog's own timer: the event a real tick sends, with the
+// timer's id, to the timer's owner (a timer with the wrong id or owner is
+// not heard).
+void Tick(wxTimer& timer);
 
 // Sends a button press the way a click does: wxEVT_BUTTON from the button.
 void Press(wxWindow* button);

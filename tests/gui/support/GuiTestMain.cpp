@@ -14,9 +14,11 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include <glib.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "GuiTest.h"
@@ -42,6 +44,30 @@ protected:
     }
     void Exit(wxDialog*) override {}
 };
+
+// GTK reports a widget misused by our code (sized below its minimum, shown
+// before it has a size) through GLib's log, not through wx: a critical line,
+// or a warning that an allocation came out negative, fails the running test.
+bool IsToolkitFault(GLogLevelFlags level, const char* message) {
+    if (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL)) return true;
+    if (!(level & G_LOG_LEVEL_WARNING) || !message) return false;
+    return strstr(message, "Negative content") || strstr(message, "attempt to allocate widget with width -") ||
+           strstr(message, "attempt to allocate widget with height -");
+}
+
+GLogWriterOutput ToolkitLogWriter(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data) {
+    const char* domain = "";
+    const char* message = nullptr;
+    for (gsize i = 0; i < count; ++i) {
+        if (fields[i].length >= 0) continue;  // only the text fields matter here
+        if (!strcmp(fields[i].key, "GLIB_DOMAIN")) domain = static_cast<const char*>(fields[i].value);
+        if (!strcmp(fields[i].key, "MESSAGE")) message = static_cast<const char*>(fields[i].value);
+    }
+    if (IsToolkitFault(level, message))
+        ADD_FAILURE() << "toolkit log: " << domain << ((level & G_LOG_LEVEL_CRITICAL) ? "-CRITICAL " : "-WARNING ")
+                      << (message ? message : "");
+    return g_log_writer_default(level, fields, count, data);
+}
 
 class TestApp : public wxApp {
 public:
@@ -86,6 +112,11 @@ bool RunUntil(std::function<bool()> done, int timeoutMs) {
         wxTheApp->ProcessPendingEvents();
     }
     return true;
+}
+
+void Tick(wxTimer& timer) {
+    ASSERT_NE(timer.GetOwner(), nullptr) << "a timer with no owner ticks to nobody";
+    timer.Notify();
 }
 
 void Press(wxWindow* button) {
@@ -184,6 +215,7 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", (h + "/runtime").c_str(), 1);
     setenv("NO_AT_BRIDGE", "1", 1);
 
+    g_log_set_writer_func(guitest::ToolkitLogWriter, nullptr, nullptr);
     wxApp::SetInstance(new guitest::TestApp);
     if (!wxEntryStart(argc, argv)) return 2;
     int result = 1;

@@ -18,8 +18,8 @@
 #include "FakePlayer.h"
 #include "GuiTest.h"
 #include "Screenshot.h"
-#include "content/Globals.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
 #include "content/Paths.h"
 #include "media/Clock.h"
 #include "reference/ThaiTones.h"
@@ -119,11 +119,7 @@ protected:
     void Write(const Elements& elements) { WriteToneFile(dir.Path(), elements); }
     void Record(const wxString& name) { dir.Write(name, "RIFF"); }
     void Press(int id) { guitest::Press(dialog, id); }
-    void Tick() {
-        wxTimer stand(dialog, kTimer);
-        wxTimerEvent tick(stand);
-        dialog->GetEventHandler()->ProcessEvent(tick);
-    }
+    void Tick() { guitest::Tick(dialog->Timer()); }
     wxString Box(int id) const {
         auto* box = wxDynamicCast(dialog->FindWindow(id), wxTextCtrl);
         return box ? box->GetValue() : wxString("<no box>");
@@ -483,6 +479,34 @@ TEST_F(ThaiTonesTest, AllNineteenButtonsAreDisabledWhilePlayingAndReturnStays) {
     for (int id : SoundButtonIds()) EXPECT_TRUE(Enabled(id)) << id;
     EXPECT_TRUE(Enabled(kReturn));
     EXPECT_EQ(std::count(fake.Calls().begin(), fake.Calls().end(), "stop"), 0) << "the lesson never stops the player";
+}
+
+TEST_F(ThaiTonesTest, ThePollTimerIsTheDialogsOwnAndRunsFromAPress) {
+    Write(FullFile());
+    Record("m_MAITOH.wav");
+    Open();
+    wxTimer& timer = dialog->Timer();
+    EXPECT_EQ(timer.GetId(), kTimer);
+    EXPECT_EQ(timer.GetOwner(), static_cast<wxEvtHandler*>(dialog.get()));
+    EXPECT_FALSE(timer.IsRunning());
+    Press(kMarkPronounce[1]);
+    EXPECT_TRUE(timer.IsRunning());
+    EXPECT_EQ(timer.GetInterval(), 250);
+    EXPECT_FALSE(timer.IsOneShot());
+    fake.Finish();
+    Tick();
+    for (int id : SoundButtonIds()) EXPECT_TRUE(Enabled(id)) << "the tick reached the player " << id;
+    EXPECT_FALSE(timer.IsRunning());
+}
+
+TEST_F(ThaiTonesTest, TheRunningTimerGivesTheButtonsBackInARealEventLoop) {
+    Write(FullFile());
+    Record("m_MAITOH.wav");
+    Open();
+    Press(kMarkPronounce[1]);
+    fake.Finish();
+    // Bounded wait for the real timer's first tick.
+    EXPECT_TRUE(guitest::RunUntil([&] { return Enabled(kMarkPronounce[1]); }, 3000));
 }
 
 TEST_F(ThaiTonesTest, DisableAndEnableSoundButtonsTouchOnlyTheNineteen) {

@@ -14,11 +14,12 @@
 
 #include "FakePlayer.h"
 #include "GuiTest.h"
-#include "content/Globals.h"
 #include "chapter/ThaiVocabulary.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
 #include "content/Scope.h"
 #include "content/UnitList.h"
+#include "widgets/Fonts.h"
 
 namespace {
 
@@ -36,7 +37,6 @@ enum : int {
     kNext = ThaiVocabulary::ID_NEXTBTN11,
     kReturn = ThaiVocabulary::ID_RETURNBTN11,
     kDefinition = ThaiVocabulary::ID_DEFINITIONTEXT11,
-    kTimer = ThaiVocabulary::ID_TIMER11,
 };
 
 Elements Chapter(long number) { return {{"CHAPTER_NUMBER", wxString::Format("%ld", number)}}; }
@@ -85,11 +85,7 @@ std::vector<wxString> ListedThai() {
     return thai;
 }
 
-void Tick(wxWindow* dialog) {
-    wxTimer stand(dialog, kTimer);
-    wxTimerEvent tick(stand);
-    dialog->GetEventHandler()->ProcessEvent(tick);
-}
+void Tick(ThaiVocabulary* dialog) { guitest::Tick(dialog->Timer()); }
 
 class VocabularyTest : public testing::Test {
 protected:
@@ -421,6 +417,34 @@ TEST_F(VocabularyTest, PronounciationIsDisabledFromPlayUntilTheTickAfterTheEnd) 
     EXPECT_FALSE(Enabled(kPronounce)) << "it plays again";
 }
 
+TEST_F(VocabularyTest, ThePollTimerIsTheDialogsOwnAndRunsFromThePress) {
+    WriteThreeItems();
+    WriteRecording("a.wav");
+    Open();
+    wxTimer& timer = dialog->Timer();
+    EXPECT_EQ(timer.GetId(), 110100);
+    EXPECT_EQ(timer.GetOwner(), static_cast<wxEvtHandler*>(dialog.get()));
+    EXPECT_FALSE(timer.IsRunning());
+    Press(kPronounce);
+    EXPECT_TRUE(timer.IsRunning());
+    EXPECT_EQ(timer.GetInterval(), 250);
+    EXPECT_FALSE(timer.IsOneShot());
+    fake.Finish();
+    Tick(dialog);
+    EXPECT_TRUE(Enabled(kPronounce)) << "the tick reached the player";
+    EXPECT_FALSE(timer.IsRunning());
+}
+
+TEST_F(VocabularyTest, TheRunningTimerGivesPronounciationBackInARealEventLoop) {
+    WriteThreeItems();
+    WriteRecording("a.wav");
+    Open();
+    Press(kPronounce);
+    fake.Finish();
+    // Bounded wait for the real timer's first tick.
+    EXPECT_TRUE(guitest::RunUntil([&] { return Enabled(kPronounce); }, 3000));
+}
+
 TEST_F(VocabularyTest, MovingWhilePlayingStopsAtOnceAndEnablesPronounciation) {
     WriteThreeItems();
     for (const char* rec : {"a.wav", "b.wav", "c.wav"}) WriteRecording(rec);
@@ -488,7 +512,7 @@ TEST_F(VocabularyTest, TheLayoutHasItsIdsTextsFontsAndColours) {
         EXPECT_EQ(box->IsMultiLine(), b.multiLine) << b.id;
     }
     auto* thai = dialog->FindWindow(kThai);
-    EXPECT_EQ(thai->GetFont().GetFaceName(), "Tahoma");
+    EXPECT_EQ(thai->GetFont().GetFaceName(), ThaiFaceName());
     EXPECT_EQ(thai->GetFont().GetPointSize(), 28);
     EXPECT_TRUE(thai->HasFlag(wxTE_CENTRE));
     EXPECT_EQ(thai->GetSize().GetHeight(), 70);
@@ -526,7 +550,7 @@ TEST_F(VocabularyTest, TheLayoutHasItsIdsTextsFontsAndColours) {
                                      "Thai Word or Phrase Notes"}));
     ASSERT_TRUE(heading && note);
     EXPECT_EQ(heading->GetForegroundColour(), wxColour(0, 0, 255));
-    EXPECT_EQ(heading->GetFont().GetFaceName(), "Tahoma");
+    EXPECT_EQ(heading->GetFont().GetFaceName(), ThaiFaceName());
     EXPECT_EQ(heading->GetFont().GetPointSize(), 8);
     EXPECT_EQ(note->GetForegroundColour(), wxColour(64, 0, 128));
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <wx/html/helpctrl.h>
+
+// The toolkit's HTML help controller, with the pages of its navigation
+// notebook laid out before the frame is first shown: otherwise GTK allocates
+// the contents tree at its unlaid 10 by 10 pixels, below its scroll bar's
+// minimum (a GTK-CRITICAL line at every opening).
+class HelpController : public wxHtmlHelpController {
+public:
+    explicit HelpController(int style) : wxHtmlHelpController(style) {}
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override;
+};

@@ -1,0 +1,300 @@
+// The course recordings heard through a pitch tracker: each tone has its
+// contour, words that differ only in tone sound different, and every
+// recording is a whole wave of a length that suits its syllables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PitchTrack.h"
+#include "TempFolder.h"
+
+namespace {
+
+using contenttest::TempFolder;
+
+const std::string kData = VELMOR_STAGE_DATAFILES;
+const std::string kSource = std::string(VELMOR_SOURCE_DIR) + "/course";
+
+enum class Tone { Mid, Low, Falling, High, Rising };
+
+const char* Name(Tone t) {
+    switch (t) {
+        case Tone::Mid:
+            return "mid";
+        case Tone::Low:
+            return "low";
+        case Tone::Falling:
+            return "falling";
+        case Tone::High:
+            return "high";
+        case Tone::Rising:
+            return "rising";
+    }
+    return "?";
+}
+
+// A syllable's contour, less the first frames where the voice is still
+// settling after the initial consonant.
+struct Contour {
+    std::vector<double> f0;  // voiced frames, Hz
+    double start = 0, end = 0, level = 0;
+};
+
+Contour Measure(const std::string& file) {
+    Contour c;
+    const std::vector<double> voiced = pitch::Voiced(pitch::TrackF0(pitch::ReadWave(file)));
+    const size_t skip = voiced.size() * 15 / 100;
+    c.f0.assign(voiced.begin() + long(skip), voiced.end());
+    c.start = pitch::MedianOver(c.f0, 0, 0.2);
+    c.end = pitch::MedianOver(c.f0, 0.8, 1.0);
+    c.level = pitch::MedianOver(c.f0, 0, 1.0);
+    return c;
+}
+
+// Why the contour is not the tone's, or "" when it is. The speaker's mid
+// level places the low and the high tone. Thresholds in semitones.
+std::string ToneFaults(Tone tone, const Contour& c, double midLevel) {
+    std::ostringstream why;
+    if (c.f0.size() < 6) return "only " + std::to_string(c.f0.size()) + " voiced frames";
+    const double drift = pitch::Semitones(c.start, c.end);
+    switch (tone) {
+        case Tone::Mid:
+            if (std::abs(drift) > 1.5) why << "not level: moves " << drift << " st";
+            break;
+        case Tone::Low:
+            if (pitch::Semitones(midLevel, c.level) > -1.5)
+                why << "not below the mid tone: " << c.level << " Hz against " << midLevel;
+            if (drift > 0.5) why << " rises " << drift << " st";
+            break;
+        case Tone::High:
+            if (pitch::Semitones(midLevel, c.level) < 1.5)
+                why << "not above the mid tone: " << c.level << " Hz against " << midLevel;
+            if (drift < -0.5) why << " falls " << drift << " st";
+            break;
+        case Tone::Falling: {
+            // Thai falling rises a little first: measure from its peak.
+            const std::vector<double> firstHalf(c.f0.begin(), c.f0.begin() + long(c.f0.size() / 2));
+            const double peak = *std::max_element(firstHalf.begin(), firstHalf.end());
+            if (pitch::Semitones(peak, c.end) > -3) why << "falls only " << pitch::Semitones(peak, c.end) << " st";
+            break;
+        }
+        case Tone::Rising: {
+            const size_t low = size_t(std::min_element(c.f0.begin(), c.f0.end()) - c.f0.begin());
+            const double bottom = c.f0[low];
+            if (low < c.f0.size() / 10 || pitch::Semitones(c.start, bottom) > -0.5)
+                why << "no dip before the rise (lowest at frame " << low << ")";
+            if (pitch::Semitones(bottom, c.end) < 2.5)
+                why << " ends only " << pitch::Semitones(bottom, c.end) << " st above its lowest point";
+            break;
+        }
+    }
+    return why.str();
+}
+
+std::string Describe(const Contour& c) {
+    std::ostringstream s;
+    s.precision(4);
+    s << "F0 start " << c.start << " middle " << pitch::MedianOver(c.f0, 0.4, 0.6) << " end " << c.end << " Hz";
+    return s.str();
+}
+
+int Shell(const std::string& command) { return std::system(command.c_str()); }
+
+// Compiles a source of recordings in a fresh folder and speaks them the way
+// the build does; the recordings land in the folder's data/.
+class Spoken {
+public:
+    explicit Spoken(const std::string& source) {
+        dir.File("rec.txt", source);
+        const std::string root = dir.path.utf8_string();
+        compiled = Shell("'" + std::string(VELMOR_COURSEC) + "' --recordings '" + root + "/list.tsv' '" + root + "' '" +
+                         root + "/rec.txt'") == 0;
+        spoken = compiled && Shell("sh '" + kSource + "/make-recordings.sh' '" + root + "/list.tsv' '" + root +
+                                   "/data' '" + root + "/work' >'" + root + "/made.txt'") == 0;
+    }
+    std::string File(const std::string& name) const { return dir.path.utf8_string() + "/data/" + name; }
+    std::string Made() const {
+        std::ifstream in(dir.path.utf8_string() + "/made.txt");
+        std::string line;
+        std::getline(in, line);
+        return line;
+    }
+    TempFolder dir;
+    bool compiled = false, spoken = false;
+};
+
+std::string Recording(const std::string& file, const std::string& thai, const std::string& phonemic) {
+    return "PRONOUNCIATION: " + file + " | " + thai + " | " + phonemic + "\n";
+}
+
+const std::vector<std::pair<Tone, std::string>> kCourseTones = {
+    {Tone::Mid, "tone_mid.wav"},       {Tone::Low, "tone_low.wav"},         {Tone::High, "tone_high.wav"},
+    {Tone::Rising, "tone_rising.wav"}, {Tone::Falling, "tone_falling.wav"},
+};
+
+TEST(RecordingTones, TheTonesLessonSaysFiveTones) {
+    const double mid = Measure(kData + "/tone_mid.wav").level;
+    for (const auto& [tone, file] : kCourseTones) {
+        const Contour c = Measure(kData + "/" + file);
+        EXPECT_EQ(ToneFaults(tone, c, mid), "") << file << " (" << Name(tone) << "): " << Describe(c);
+    }
+}
+
+// One syllable in each tone, as the build makes it, and the pairs the course
+// asks the learner to hear apart, each in its own tone.
+TEST(RecordingTones, EachToneOfOneSyllableAndTheMinimalPairs) {
+    struct Case {
+        Tone tone;
+        const char* file;
+        const char* thai;
+        const char* phonemic;
+    };
+    const std::vector<Case> cases = {
+        {Tone::Mid, "maa_mid.wav", "มา", "maa"},
+        {Tone::Low, "maa_low.wav", "หม่า", "màa"},
+        {Tone::Falling, "maa_falling.wav", "ม่า", "mâa"},
+        {Tone::High, "maa_high.wav", "ม้า", "máa"},
+        {Tone::Rising, "maa_rising.wav", "หมา", "mǎa"},
+        {Tone::Rising, "sii_rising.wav", "สี", "sǐi"},
+        {Tone::Low, "sii_low.wav", "สี่", "sìi"},
+        {Tone::Falling, "glai_falling.wav", "ใกล้", "glâi"},
+        {Tone::Mid, "glai_mid.wav", "ไกล", "glai"},
+        {Tone::High, "kha_high.wav", "คะ", "khá"},
+        {Tone::Falling, "kha_falling.wav", "ค่ะ", "khâ"},
+        {Tone::Falling, "khaa_falling.wav", "ค่า", "khâa"},
+        {Tone::Falling, "khao_falling.wav", "เข้า", "khâo"},
+        {Tone::Falling, "khaao_falling.wav", "ข้าว", "khâao"},
+    };
+    std::string source;
+    for (const Case& c : cases) source += Recording(c.file, c.thai, c.phonemic);
+    Spoken spoken(source);
+    ASSERT_TRUE(spoken.spoken);
+    const double mid = Measure(spoken.File("maa_mid.wav")).level;
+    for (const Case& c : cases) {
+        const Contour contour = Measure(spoken.File(c.file));
+        EXPECT_EQ(ToneFaults(c.tone, contour, mid), "")
+            << c.phonemic << " (" << Name(c.tone) << "): " << Describe(contour);
+    }
+    // Length tells words apart too: ค่ะ / ค่า and เข้า / ข้าว differ only in
+    // it, and the long vowel is voiced nearly twice as long.
+    for (const auto& [shortFile, longFile] :
+         {std::pair<const char*, const char*>{"kha_falling.wav", "khaa_falling.wav"},
+          {"khao_falling.wav", "khaao_falling.wav"}}) {
+        const size_t shortVowel = Measure(spoken.File(shortFile)).f0.size();
+        const size_t longVowel = Measure(spoken.File(longFile)).f0.size();
+        EXPECT_GE(double(longVowel), 1.8 * double(shortVowel))
+            << shortFile << " " << shortVowel << " frames, " << longFile << " " << longVowel;
+    }
+}
+
+// The same check on the course's own files for the pairs its notes use.
+TEST(RecordingTones, TheCoursePairsAreApartInTone) {
+    struct Pair {
+        const char* file;
+        Tone tone;
+    };
+    const double mid = Measure(kData + "/tone_mid.wav").level;
+    const std::vector<std::vector<Pair>> sets = {
+        {{"tone_low.wav", Tone::Low}, {"tone_falling.wav", Tone::Falling}, {"tone_high.wav", Tone::High}},  // ข่า ค่า ค้า
+        {{"u01c02i02.wav", Tone::Falling}, {"u01c02i03.wav", Tone::High}},  // ค่ะ คะ
+        {{"u04c03i06.wav", Tone::Falling}, {"u04c03i07.wav", Tone::Mid}},   // ใกล้ ไกล
+    };
+    for (const auto& set : sets) {
+        for (size_t i = 0; i < set.size(); ++i) {
+            const std::string path = kData + "/" + set[i].file;
+            const Contour c = Measure(path);
+            EXPECT_EQ(ToneFaults(set[i].tone, c, mid), "") << set[i].file << ": " << Describe(c);
+            for (size_t j = 0; j < i; ++j) {
+                std::ifstream a(path, std::ios::binary), b(kData + "/" + set[j].file, std::ios::binary);
+                std::stringstream sa, sb;
+                sa << a.rdbuf();
+                sb << b.rdbuf();
+                EXPECT_NE(sa.str(), sb.str()) << set[i].file << " and " << set[j].file;
+            }
+        }
+    }
+}
+
+// The checks above are worth something only if a voice without tones fails
+// them: the engine's Thai voice reads the letters and ignores the marks.
+TEST(RecordingTones, AVoiceWithoutTonesFailsTheChecks) {
+    TempFolder dir;
+    const std::string root = dir.path.utf8_string();
+    const std::vector<std::pair<Tone, std::string>> words = {
+        {Tone::Mid, "คา"}, {Tone::Low, "ข่า"}, {Tone::High, "ค้า"}, {Tone::Rising, "ขา"}, {Tone::Falling, "ค่า"}};
+    std::map<Tone, Contour> heard;
+    for (const auto& [tone, thai] : words) {
+        const std::string file = root + "/" + Name(tone) + ".wav";
+        ASSERT_EQ(Shell("espeak-ng -v th -s 130 -w '" + file + "' '" + thai + "'"), 0);
+        heard[tone] = Measure(file);
+    }
+    int passed = 0;
+    for (const auto& [tone, thai] : words) passed += ToneFaults(tone, heard[tone], heard[Tone::Mid].level).empty();
+    EXPECT_LE(passed, 2) << "the tone checks cannot tell a toneless voice from a tonal one";
+}
+
+// Every recording the course names, from the list the compiler makes: a
+// valid wave of 16-bit mono PCM, as long as its syllables need.
+TEST(RecordingTones, EveryRecordingIsAWholeWaveOfAPlausibleLength) {
+    TempFolder dir;
+    const std::string root = dir.path.utf8_string();
+    std::string command = "'" + std::string(VELMOR_COURSEC) + "' --recordings '" + root + "/list.tsv' '" + root + "'";
+    for (const char* src : {"units/Unit01.txt", "units/Unit02.txt", "units/Unit04.txt", "units/UnitC01.txt",
+                            "reference/thaiAlphabet.txt", "reference/thaiVowels.txt", "reference/thaiTones.txt"})
+        command += " '" + kSource + "/" + src + "'";
+    ASSERT_EQ(Shell(command), 0);
+    std::ifstream list(root + "/list.tsv");
+    std::string line;
+    int recordings = 0;
+    while (std::getline(list, line)) {
+        std::istringstream fields(line);
+        std::string name, input;
+        std::getline(fields, name, '\t');
+        std::getline(fields, input, '\t');
+        // One tone number per syllable.
+        int syllables = 0;
+        for (size_t i = 0; i < input.size(); ++i)
+            syllables += std::isdigit(static_cast<unsigned char>(input[i])) &&
+                         (i == 0 || !std::isdigit(static_cast<unsigned char>(input[i - 1])));
+        ASSERT_GT(syllables, 0) << line;
+        const pitch::Wave w = pitch::ReadWave(kData + "/" + name);
+        ASSERT_TRUE(w.valid) << name << ": " << w.fault;
+        EXPECT_EQ(w.channels, 1) << name;
+        EXPECT_EQ(w.bits, 16) << name;
+        EXPECT_GE(w.Seconds(), 0.1 + 0.08 * syllables) << name << ", " << syllables << " syllables";
+        EXPECT_LE(w.Seconds(), 0.3 + 0.6 * syllables) << name << ", " << syllables << " syllables";
+        ++recordings;
+    }
+    EXPECT_GT(recordings, 44 + 28 + 14);
+}
+
+// A second run with nothing changed speaks nothing; a changed form speaks
+// that recording alone.
+TEST(RecordingTones, OnlyChangedRecordingsAreMadeAgain) {
+    Spoken first(Recording("a.wav", "มา", "maa") + Recording("b.wav", "ม้า", "máa"));
+    ASSERT_TRUE(first.spoken);
+    EXPECT_EQ(first.Made(), "recordings: 2 made");
+    const std::string root = first.dir.path.utf8_string();
+    const std::string again = "sh '" + kSource + "/make-recordings.sh' '" + root + "/list.tsv' '" + root + "/data' '" +
+                              root + "/work' >'" + root + "/made.txt'";
+    ASSERT_EQ(Shell(again), 0);
+    EXPECT_EQ(first.Made(), "recordings: 0 made");
+    first.dir.File("rec.txt", Recording("a.wav", "มา", "maa") + Recording("b.wav", "ม่า", "mâa"));
+    ASSERT_EQ(Shell("'" + std::string(VELMOR_COURSEC) + "' --recordings '" + root + "/list.tsv' '" + root + "' '" +
+                    root + "/rec.txt'"),
+              0);
+    ASSERT_EQ(Shell(again), 0);
+    EXPECT_EQ(first.Made(), "recordings: 1 made");
+    const double mid = Measure(first.File("a.wav")).level;
+    EXPECT_EQ(ToneFaults(Tone::Falling, Measure(first.File("b.wav")), mid), "");
+}
+
+}  // namespace

@@ -12,17 +12,10 @@ if [ "${1:-}" = "--one" ]; then
   work=$2
   data=$3
   name=$4
-  tmp="$data/$name.tmp$$"
-  espeak-ng --path="$work/engine" -v velmor -s 130 -w "$tmp" -f "$work/pending/$name.in"
-  # The engine leaves silence at both ends; keep only a short pad.
-  if command -v sox >/dev/null 2>&1 &&
-    sox "$tmp" -t wav "$tmp.trim" silence 1 0.01 0.3% reverse silence 1 0.01 0.3% reverse pad 0.05 0.1 2>/dev/null; then
-    mv "$tmp.trim" "$tmp"
-  fi
-  rm -f "$tmp.trim"
-  mv "$tmp" "$data/$name"
-  mv "$work/pending/$name.want" "$work/texts/$name.txt"
-  rm -f "$work/pending/$name.in"
+  # -z: no pause after the last word, so the file ends with the voice.
+  espeak-ng --path="$work/engine" -v velmor -s 130 -z -w "$data/$name.tmp$$" -f "$work/pending/$name.in"
+  mv -f "$data/$name.tmp$$" "$data/$name"
+  mv -f "$work/pending/$name.want" "$work/texts/$name.txt"
   exit 0
 fi
 
@@ -51,23 +44,26 @@ for f in phondata phonindex phontab intonations th_dict; do
   ln -sf "$installed/$f" "$engine/$f"
 done
 printf '%s\n' "$voice" >"$engine/lang/velmor"
-# Changing this recipe (the voice, the speed, the trimming) makes all again.
-recipe="4 $voice"
+# Changing this recipe (the voice, the options) makes all again.
+recipe="6 -s 130 -z $(printf '%s' "$voice" | tr '\n' ';')"
 
 tab=$(printf '\t')
 todo=0
+# Each kept input is one line, read without starting a process, so a build
+# that changes nothing here stays quick.
 while IFS="$tab" read -r name input thai; do
   [ -n "$name" ] || continue
   case $name in
     */* | .*) echo "$list: refusing recording name '$name'" >&2; exit 1 ;;
   esac
   : "$thai"  # kept in the list for readers; the input is what is spoken
-  want="$recipe
-[[$input]]"
-  if [ -f "$data/$name" ] && [ -f "$work/texts/$name.txt" ] && [ "$(cat "$work/texts/$name.txt")" = "$want" ]; then
-    continue
+  want="$recipe [[$input]]"
+  have=
+  if [ -f "$data/$name" ] && [ -f "$work/texts/$name.txt" ]; then
+    IFS= read -r have <"$work/texts/$name.txt" || true
   fi
-  printf '%s' "$want" >"$work/pending/$name.want"
+  [ "$have" = "$want" ] && continue
+  printf '%s\n' "$want" >"$work/pending/$name.want"
   printf '[[%s]]\n' "$input" >"$work/pending/$name.in"
   todo=$((todo + 1))
 done <"$list"
@@ -75,14 +71,12 @@ done <"$list"
 if [ "$todo" -gt 0 ]; then
   jobs=$(nproc 2>/dev/null || echo 2)
   ls "$work/pending" | sed -n 's/\.in$//p' | xargs -P "$jobs" -n 1 sh "$0" --one "$work" "$data"
+  rm -f "$work/pending"/*
 fi
 
 # Recordings no longer named by any source are removed with their inputs.
-for kept in "$work/texts"/*.txt; do
-  [ -e "$kept" ] || continue
-  name=$(basename "$kept" .txt)
-  if ! cut -f1 "$list" | grep -Fqx "$name"; then
-    rm -f "$data/$name" "$kept"
-  fi
-done
+cut -f1 "$list" >"$work/names"
+ls "$work/texts" | sed -n 's/\.txt$//p' | grep -vxF -f "$work/names" | while IFS= read -r name; do
+  rm -f "$data/$name" "$work/texts/$name.txt"
+done || true
 echo "recordings: $todo made"

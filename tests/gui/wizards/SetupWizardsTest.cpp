@@ -14,6 +14,7 @@
 #include "chapter/ExercisesWizard.h"
 #include "testing/testingWizard.h"
 #include "widgets/Fonts.h"
+#include "widgets/SetupWizard.h"
 
 namespace wizardtest {
 namespace {
@@ -394,6 +395,34 @@ TEST_P(SetupWizardsTest, PagesShowTheirTextsWholeWithFocusOnNext) {
 
 INSTANTIATE_TEST_SUITE_P(BothWizards, SetupWizardsTest, testing::Values(&kExercises, &kTesting),
                          [](const testing::TestParamInfo<const WizardKind*>& info) { return info.param->name; });
+
+}  // namespace
+}  // namespace wizardtest
+
+namespace wizardtest {
+namespace {
+
+// The picture is asked for by its exact name only.
+TEST_F(WizardTest, OnlyWizardPngNamesThePicture) {
+    ExercisesWizard exercises(nullptr);
+    testingWizard testing(nullptr);
+    EXPECT_TRUE(exercises.GetBitmapResource("wizard.png").IsOk());
+    EXPECT_TRUE(testing.GetBitmapResource("wizard.png").IsOk());
+    for (const char* other : {"Wizard.png", "wizard", "", "icon.png"}) {
+        EXPECT_FALSE(exercises.GetBitmapResource(other).IsOk()) << other;
+        EXPECT_FALSE(testing.GetBitmapResource(other).IsOk()) << other;
+    }
+    EXPECT_FALSE(exercises.GetIconResource("wizard.png").IsOk());
+    EXPECT_TRUE(ExercisesWizard::ShowToolTips());
+    EXPECT_TRUE(testingWizard::ShowToolTips());
+}
+
+// A wizard without pages is not run at all.
+TEST_F(WizardTest, AWizardWithoutPagesShowsNothing) {
+    wxWizard bare(nullptr, wxID_ANY, "bare");
+    EXPECT_FALSE(RunSetupWizard(bare));  // an unplanned modal dialog would fail the test
+    EXPECT_FALSE(bare.IsShown());
+}
 
 }  // namespace
 }  // namespace wizardtest

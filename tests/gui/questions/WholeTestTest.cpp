@@ -4,7 +4,9 @@
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "../../content/TestBytes.h"
@@ -18,6 +20,7 @@
 #include "testing/ExamDialogs.h"
 #include "testing/ExamHearingSkills.h"
 #include "testing/ExamReadingSkills.h"
+#include "testing/ExamWritingSkills.h"
 #include "testing/ExamWritingSkillsReview.h"
 #include "testing/GradeTest.h"
 #include "testing/core/Exam.h"
@@ -33,6 +36,7 @@ int PreviousIdOf(wxDialog* d) {
     if (dynamic_cast<ExamReadingSkills*>(d)) return ExamReadingSkills::ID_PREVIOUS18;
     if (dynamic_cast<ExamHearingSkills*>(d)) return ExamHearingSkills::ID_PREVIOUS19;
     if (dynamic_cast<ExamWritingSkillsReview*>(d)) return ExamWritingSkillsReview::ID_PREVIOUS33;
+    if (dynamic_cast<ExamWritingSkills*>(d)) return ExamWritingSkills::ID_PREVIOUS20;
     return 0;
 }
 int RadioIdOf(wxDialog* d) {
@@ -44,10 +48,10 @@ class WholeTestTest : public testing::Test {
 protected:
     void SetUp() override {
         saved = ExamDialogs();
-        ExamDialogs() = {MakeQuestionDialog<ExamReadingSkills>(), MakeQuestionDialog<ExamHearingSkills>(), nullptr,
-                         MakeScoreDialog<GradeTest>()};
+        ExamDialogs() = {MakeQuestionDialog<ExamReadingSkills>(), MakeQuestionDialog<ExamHearingSkills>(),
+                         MakeQuestionDialog<ExamWritingSkills>(), MakeScoreDialog<GradeTest>()};
         frame = new wxFrame(nullptr, wxID_ANY, "chapter");
-        dir.Write("Unit01.lzq", testbytes::Unit("1", testbytes::Chapter("1", 6, "a")));
+        dir.Write("Unit01.lzq", testbytes::Unit("1", testbytes::Chapter("1", 9, "a")));
         dir.Write("a.1.wav", "RIFF");
         BuildUnitList(dir.Path());
         currUL = firstUL;
@@ -57,9 +61,10 @@ protected:
         dataFilesPath = dir.Path();
         settings.testScope = 0;
         settings.numElements = CountElements(currUnitNumber, currChapterNumber, 0).GetElementCount();
-        settings.numQuestions = 6;
-        settings.testReading = settings.testHearing = true;
+        settings.numQuestions = 9;
+        settings.testReading = settings.testHearing = settings.testWriting = true;
         stHdr = &settings;
+        srand(7);  // a mix of all three skills, the same in every run
     }
     void TearDown() override {
         ExamDialogs() = saved;
@@ -78,6 +83,11 @@ protected:
         const examQuestion& q = *ceq->question;
         const bool right = number % 2 == 1;
         if (right) ++answeredRight;
+        if (dynamic_cast<ExamWritingSkills*>(d)) {
+            auto* box = dynamic_cast<wxTextCtrl*>(d->FindWindow(ExamWritingSkills::ID_ANSWERTEXT20));
+            box->ChangeValue(right ? q.choiceA : q.choiceA + " ");
+            return;
+        }
         const int letter = right ? q.correctChoice + 1 : (q.correctChoice + 1) % 4 + 1;
         questions::Select(d, RadioIdOf(d), letter);
     }
@@ -86,6 +96,8 @@ protected:
         const int previous = PreviousIdOf(d);
         const int number = ceq->questionNumber;
         if (dynamic_cast<ExamHearingSkills*>(d)) guitest::Press(d, ExamHearingSkills::ID_THAIWORDORPHRASE19);
+        if (dynamic_cast<ExamWritingSkills*>(d)) guitest::Press(d, ExamWritingSkills::ID_WORDORPHRASEBTN20);
+        skillsAsked.insert(ceq->question->skill);
         if (number == 2 && !wentBack) {
             // Unanswered, back to question 1: it shows its stored answer with Next on.
             wentBack = true;
@@ -95,8 +107,13 @@ protected:
         }
         if (number == 1 && wentBack && !checkedStored) {
             checkedStored = true;
-            EXPECT_EQ(questions::Radio(d, RadioIdOf(d))->GetSelection(), ceq->question->selection);
-            EXPECT_NE(ceq->question->selection, 0);
+            if (ceq->question->skill == 2) {
+                EXPECT_EQ(Text(d, ExamWritingSkills::ID_ANSWERTEXT20), ceq->question->answer);
+                EXPECT_FALSE(ceq->question->answer.empty());
+            } else {
+                EXPECT_EQ(questions::Radio(d, RadioIdOf(d))->GetSelection(), ceq->question->selection);
+                EXPECT_NE(ceq->question->selection, 0);
+            }
             EXPECT_TRUE(Enabled(d, previous + 1)) << "answered: Next is on";
             guitest::Press(d, previous + 1);
             return;
@@ -117,6 +134,10 @@ protected:
     void ReviewStep(wxDialog* d) {
         const int previous = PreviousIdOf(d);
         reviewed.push_back(Counter(d));
+        EXPECT_EQ(dynamic_cast<ExamWritingSkills*>(d), nullptr) << "writing is reviewed in its own dialog";
+        if (ceq->question->skill == 2) {
+            EXPECT_NE(dynamic_cast<ExamWritingSkillsReview*>(d), nullptr);
+        }
         EXPECT_EQ(d->GetParent(), frame) << "the engine's parent";
         guitest::Press(d, ceq->questionNumber < ceq->numQuestions ? previous + 1 : previous + 3);
     }
@@ -156,15 +177,17 @@ protected:
     bool checkedStored = false;
     wxString score;
     std::vector<wxString> reviewed;
+    std::set<int> skillsAsked;
 };
 
 TEST_F(WholeTestTest, AnsweredMovedGradedAndReviewedWithNothingLeftBehind) {
     Run();
     EXPECT_TRUE(checkedStored);
-    EXPECT_EQ(answeredRight, 3);
-    EXPECT_EQ(score, "003/003/ 50.00");
-    const std::vector<wxString> expected = {"Question 01 of 06", "Question 02 of 06", "Question 03 of 06",
-                                            "Question 04 of 06", "Question 05 of 06", "Question 06 of 06"};
+    EXPECT_EQ(skillsAsked, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(answeredRight, 5);
+    EXPECT_EQ(score, "005/004/ 55.56");
+    std::vector<wxString> expected;
+    for (int n = 1; n <= 9; ++n) expected.push_back(wxString::Format("Question %02d of 09", n));
     EXPECT_EQ(reviewed, expected);
     EXPECT_EQ(ceq, nullptr);
     EXPECT_EQ(firstEQ, nullptr);

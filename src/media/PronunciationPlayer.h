@@ -67,7 +67,8 @@ public:
     // A play button was pressed; with AtPress the name is the pressed
     // button's recording, otherwise the prepared one plays.
     void PlayPressed(const wxString& recordingName = wxString());
-    // The poll timer ticked: once the recording is over the buttons come back.
+    // The poll timer ticked: once the recording is over the buttons come back;
+    // a playback that ended because the file cannot play gives the message.
     void Poll();
     // Silences the player, stops the timer and enables the buttons.
     void StopPlayback();
@@ -87,7 +88,8 @@ public:
     bool PrepareExisting(const wxString& recordingName);  // existence test, then load
     void Play();
     void Stop();
-    // True once a playback has ended, or when nothing plays.
+    // True once a playback has ended (or failed), or when nothing plays; a
+    // step machine that reports missing files asks IsUnplayable() then.
     bool IsStopped();
 
     // The full path of a recording in the data folder ("" for a name that

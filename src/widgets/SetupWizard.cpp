@@ -19,11 +19,33 @@ namespace {
 constexpr int kHeadingFlags = wxALL | wxALIGN_CENTER_HORIZONTAL;
 constexpr int kBorder = 5;
 
+// Hidden pages are measured before the toolkit has styled them, with fonts
+// that may be smaller than those they show in; once a page is on screen the
+// wizard grows to what it really needs, so no text is cut.
+void FitShownPage(wxWizard& wizard, wxWizardPage* page) {
+    const wxSize need = page->GetBestSize();
+    const wxSize has = page->GetSize();
+    if (need.x <= has.x && need.y <= has.y) return;
+    wizard.GetPageAreaSizer()->SetMinSize(need);
+    // The wizard keeps the size hints it was fitted with: grow it directly.
+    wizard.SetMinSize(wxDefaultSize);
+    wxSize grow = need - has;
+    grow.IncTo(wxSize(0, 0));
+    wizard.SetSize(wizard.GetSize() + grow);
+    wizard.Layout();
+}
+
 // Every page gives the focus to the default button.
 void FocusNextOnEveryPage(wxWizard& wizard) {
     wizard.Bind(wxEVT_WIZARD_PAGE_SHOWN, [&wizard](wxWizardEvent& event) {
         event.Skip();
         if (wxWindow* next = wizard.FindWindow(wxID_FORWARD)) next->SetFocus();
+        if (wxWizardPage* page = event.GetPage()) {
+            FitShownPage(wizard, page);
+            wizard.CallAfter([&wizard, page] {
+                if (wizard.GetCurrentPage() == page) FitShownPage(wizard, page);
+            });
+        }
     });
 }
 }  // namespace

@@ -235,6 +235,29 @@ TEST_F(DrillTest, FortyFourConsonantDrawsCoverEachIndexOnce) {
     }
 }
 
+// Past the end of its order each kind draws a fresh permutation: the 45th
+// consonant and the 27th vowel begin a new order, not the same one again.
+TEST_F(DrillTest, EachCycleOfDrawsIsAFreshPermutation) {
+    WriteConsonants(dir, 44, false);
+    WriteVowels(dir, 26, false);
+    srand(2024);
+    Open();
+    for (const auto& [set, count] : {std::pair{0, 44}, std::pair{1, 26}}) {
+        Choose(0, 0, set);
+        PressStartPause();
+        const std::vector<const drillListEntry*> drawn = RunDraws(3 * count);
+        PressStartPause();
+        ASSERT_EQ(drawn.size(), size_t(3 * count));
+        std::vector<std::vector<int>> cycles(3);
+        for (size_t i = 0; i < drawn.size(); ++i) cycles[i / size_t(count)].push_back(IndexOf(drawn[i]->thaiCharacter));
+        for (const std::vector<int>& cycle : cycles)
+            EXPECT_EQ(std::set<int>(cycle.begin(), cycle.end()).size(), size_t(count)) << "set " << set;
+        // Two equal permutations of 26 or more by chance: about 1 in 4e26.
+        EXPECT_NE(cycles[0], cycles[1]) << "set " << set;
+        EXPECT_NE(cycles[1], cycles[2]) << "set " << set;
+    }
+}
+
 TEST_F(DrillTest, VowelDrawsTakeOnlyTheFirstTwentySix) {
     WriteVowels(dir, 30, false);
     Open();

@@ -113,6 +113,9 @@ TEST_F(LanguageNotesTest, EveryElementIsATopicMarkersAndTwinTitlesIncluded) {
 TEST_F(LanguageNotesTest, TypingInTheFieldLeavesTheTextAlone) {
     WriteBytes(testbytes::Pair("One", "first") + testbytes::Pair("Two", "second"));
     Open();
+    ASSERT_TRUE(guitest::TypeInto(topics, "Two", [&] { return topics->GetValue().EndsWith("Two"); }))
+        << "the keys never reached the topic chooser";
+    EXPECT_EQ(text->GetValue(), "first\n") << "typed text is no choice";
     topics->SetValue("Two");  // sends a text event, not a choice
     EXPECT_EQ(text->GetValue(), "first\n");
 }

@@ -428,14 +428,19 @@ TEST_F(LessonLayoutTest, VowelDialogShowsItsSixLineNoteRightOfThePlaceholder) {
     EXPECT_EQ(dialog->GetDefaultItem(), dialog->FindWindow(50008));
     EXPECT_STREQ(dialog->GetClassInfo()->GetClassName(), L"ThaiAlphabetVowels");
 
-    const wxString note = ThaiAlphabetVowels::PlaceholderNote();
-    EXPECT_EQ(note.Freq('\n'), 5);
-    EXPECT_TRUE(note.StartsWith("This character is used to represent any Thai consonant.\nHowever,"));
-    EXPECT_TRUE(note.EndsWith("actually a\npart of the vowel."));
+    // The six lines as the lesson gives them, joined by line feeds.
+    const wxString note =
+        "This character is used to represent any Thai consonant.\n"
+        "However, this character is also part of the cluster groups\n"
+        "for the vowels represented by dictionary order 19 and 20.\n"
+        "In these cases, the char on the left is the representative\n"
+        "of any consonant, and the char on the right is actually a\n"
+        "part of the vowel.";
     wxStaticText* shown = nullptr;
     for (wxWindow* child : dialog->GetChildren())
         if (auto* text = dynamic_cast<wxStaticText*>(child); text && text->GetLabel() == note) shown = text;
-    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown, nullptr) << "no static text with the six lines";
+    EXPECT_EQ(shown->GetId(), wxID_STATIC);
     dialog->Show();
     guitest::Pump();
     wxWindow* placeholder = dialog->FindWindow(50004);

@@ -257,6 +257,18 @@ TEST_F(MainFrameTest, MenusToolBarStatusBarAndPanel) {
 
 TEST_F(MainFrameTest, TypingIntoAChooserChangesNothing) {
     Choose(units, 1);
+    void* chosen = units->GetClientData(1);
+    ASSERT_TRUE(guitest::TypeInto(units, "xq", [&] { return units->GetValue().Contains("xq"); }))
+        << "the keys never reached the unit chooser";
+    EXPECT_EQ(currUnitNumber, 1);
+    EXPECT_EQ(currUL, chosen);
+    EXPECT_EQ(chapters->GetCount(), 3u);
+    EXPECT_EQ(chapters->GetSelection(), 0);
+    ASSERT_TRUE(guitest::TypeInto(chapters, "zy", [&] { return chapters->GetValue().Contains("zy"); }))
+        << "the keys never reached the chapter chooser";
+    EXPECT_EQ(currChapterNumber, 0);
+    EXPECT_FALSE(chapterWorkDialogEnabled) << "typing opens no chapter";
+    EXPECT_EQ(ChapterWindow(), nullptr);
     units->ChangeValue("Unit 07 -- Numbers");
     units->SetValue("anything");
     EXPECT_EQ(currUnitNumber, 1);

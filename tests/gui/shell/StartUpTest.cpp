@@ -1,3 +1,5 @@
+#include <wx/html/helpctrl.h>
+#include <wx/image.h>
 #include <wx/utils.h>
 
 #include "ShellFixture.h"
@@ -100,6 +102,83 @@ const PathCase kPathCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Settings, InstallPathTest, testing::ValuesIn(kPathCases),
                          [](const testing::TestParamInfo<PathCase>& info) { return info.param.label; });
+
+// Takes image handlers away for one test (the test main registers them all)
+// and puts back those still missing after it.
+class WithoutImageHandlers {
+public:
+    explicit WithoutImageHandlers(std::initializer_list<wxBitmapType> types) : removed(types) {
+        for (wxBitmapType type : types)
+            if (wxImageHandler* handler = wxImage::FindHandler(type)) wxImage::RemoveHandler(handler->GetName());
+    }
+    ~WithoutImageHandlers() {
+        for (wxBitmapType type : removed)
+            if (!wxImage::FindHandler(type)) wxImage::AddHandler(Make(type));
+    }
+
+private:
+    static wxImageHandler* Make(wxBitmapType type) {
+        switch (type) {
+            case wxBITMAP_TYPE_XPM:
+                return new wxXPMHandler;
+            case wxBITMAP_TYPE_PNG:
+                return new wxPNGHandler;
+            case wxBITMAP_TYPE_JPEG:
+                return new wxJPEGHandler;
+            case wxBITMAP_TYPE_GIF:
+                return new wxGIFHandler;
+            default:
+                return new wxICOHandler;
+        }
+    }
+    std::vector<wxBitmapType> removed;
+};
+
+// The kinds of the last `count` handlers registered, in order.
+std::vector<wxBitmapType> LastHandlers(size_t count) {
+    std::vector<wxBitmapType> types;
+    for (wxObject* object : wxImage::GetHandlers()) types.push_back(static_cast<wxImageHandler*>(object)->GetType());
+    return count < types.size() ? std::vector<wxBitmapType>(types.end() - long(count), types.end()) : types;
+}
+
+TEST_F(ShellTest, StartUpRegistersItsFourImageHandlersInOrder) {
+    WithoutImageHandlers none({wxBITMAP_TYPE_XPM, wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_GIF});
+    ASSERT_EQ(wxImage::FindHandler(wxBITMAP_TYPE_PNG), nullptr);
+    startup::PrepareProgram();
+    EXPECT_EQ(LastHandlers(4),
+              (std::vector<wxBitmapType>{wxBITMAP_TYPE_XPM, wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_GIF}));
+    // Starting again (as the tests do) adds none twice.
+    startup::PrepareProgram();
+    size_t pngs = 0;
+    for (wxObject* object : wxImage::GetHandlers())
+        pngs += static_cast<wxImageHandler*>(object)->GetType() == wxBITMAP_TYPE_PNG;
+    EXPECT_EQ(pngs, 1u);
+}
+
+TEST_F(ShellTest, TheHelpControllerHoldsTheInstallationsBook) {
+    Start();
+    ASSERT_NE(m_helpController, nullptr);
+    const wxHtmlBookRecArray& books = m_helpController->GetHelpData()->GetBookRecArray();
+    ASSERT_EQ(books.size(), 1u) << "the book was not added";
+    EXPECT_EQ(books[0].GetTitle(), "Velmorandix Help");
+    EXPECT_TRUE(books[0].GetBookFile().EndsWith("/helpfiles/VelmorandixHelp.hhp")) << books[0].GetBookFile();
+    EXPECT_TRUE(books[0].GetBookFile().Contains(wxFileName(install.Path()).GetFullName()))
+        << "the book is the installation's";
+}
+
+TEST_F(ShellTest, TheWindowIconLoadsFromTheInstallation) {
+    {
+        wxImage image(16, 16);
+        image.SetRGB(wxRect(0, 0, 16, 16), 0, 0, 255);
+        ASSERT_TRUE(image.SaveFile(install.Path() + "/Velmorandix.ico", wxBITMAP_TYPE_ICO));
+    }
+    WithoutImageHandlers none({wxBITMAP_TYPE_ICO});
+    Start();
+    ASSERT_EQ(frame->GetIcons().GetIconCount(), 1u) << "no icon set";
+    const wxIcon icon = frame->GetIcons().GetIconByIndex(0);
+    EXPECT_TRUE(icon.IsOk());
+    EXPECT_EQ(icon.GetWidth(), 16);
+}
 
 TEST_F(ShellTest, StartUpSetsVersionFlagsAndHelpBook) {
     chapterWorkDialogEnabled = true;

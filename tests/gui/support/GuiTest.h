@@ -26,6 +26,11 @@ bool RunUntil(std::function<bool()> done, int timeoutMs);
 // not heard).
 void Tick(wxTimer& timer);
 
+// Types ASCII text into `control` with real key presses (through the X
+// server, as a keyboard would) once it has the focus, and runs the event loop
+// until `arrived` says the keys got there. Returns whether they did.
+bool TypeInto(wxWindow* control, const std::string& text, std::function<bool()> arrived);
+
 // Sends a button press the way a click does: wxEVT_BUTTON from the button.
 void Press(wxWindow* button);
 // Presses the child of `parent` with this id.

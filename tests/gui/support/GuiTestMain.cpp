@@ -12,6 +12,8 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <glib.h>
@@ -117,6 +119,19 @@ bool RunUntil(std::function<bool()> done, int timeoutMs) {
 void Tick(wxTimer& timer) {
     ASSERT_NE(timer.GetOwner(), nullptr) << "a timer with no owner ticks to nobody";
     timer.Notify();
+}
+
+bool TypeInto(wxWindow* control, const std::string& text, std::function<bool()> arrived) {
+    wxWindow* top = wxGetTopLevelParent(control);
+    top->Show();
+    top->Raise();
+    // Without a window manager the window needs a moment to be mapped.
+    RunUntil([] { return false; }, 300);
+    control->SetFocus();
+    RunUntil([] { return false; }, 100);
+    wxUIActionSimulator keyboard;
+    keyboard.Text(text.c_str());
+    return RunUntil(std::move(arrived), 3000);
 }
 
 void Press(wxWindow* button) {

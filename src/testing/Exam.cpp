@@ -6,20 +6,19 @@
 #include "testing/ExamDialogs.h"
 #include "testing/ExamHearingSkills.h"
 #include "testing/ExamReadingSkills.h"
+#include "testing/ExamWritingSkills.h"
 #include "testing/GradeTest.h"
 #include "testing/core/Exam.h"
 
 namespace {
 
 constexpr long kDialogStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
-constexpr wxWindowID ID_EXAMWRITINGSKILLS = 200000;
 
 }  // namespace
 
-// The writing question's slot stays empty until its dialog exists.
 ExamDialogMakers& ExamDialogs() {
     static ExamDialogMakers makers{MakeQuestionDialog<ExamReadingSkills>(), MakeQuestionDialog<ExamHearingSkills>(),
-                                   nullptr, MakeScoreDialog<GradeTest>()};
+                                   MakeQuestionDialog<ExamWritingSkills>(), MakeScoreDialog<GradeTest>()};
     return makers;
 }
 
@@ -34,7 +33,8 @@ void Exam::PerformTesting() {
         const std::array<bool, 3> wanted{stHdr->testReading, stHdr->testHearing, stHdr->testWriting};
         const std::array<const QuestionDialogMaker*, 3> slots{&makers.reading, &makers.hearing, &makers.writing};
         const std::array<wxWindowID, 3> ids{ExamReadingSkills::ID_EXAMREADINGSKILLS,
-                                            ExamHearingSkills::ID_EXAMHEARINGSKILLS, ID_EXAMWRITINGSKILLS};
+                                            ExamHearingSkills::ID_EXAMHEARINGSKILLS,
+                                            ExamWritingSkills::ID_EXAMWRITINGSKILLS};
         const std::array<wxString, 3> titles{_("Thai Reading Skills - Test Question"),
                                              _("Thai Hearing Skills - Test Question"),
                                              _("Thai Writing Skills - Test Question")};

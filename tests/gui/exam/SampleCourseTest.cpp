@@ -7,6 +7,8 @@
 #include <wx/textctrl.h>
 #include <wx/wizard.h>
 
+#include <set>
+
 #include "../questions/ModalScript.h"
 #include "../shell/ShellFixture.h"
 #include "FakePlayer.h"
@@ -21,6 +23,7 @@ class SampleCourseTest : public ShellTest {};
 TEST_F(SampleCourseTest, ATestTakenFromTheMainWindow) {
     if (!wxDirExists(guitest::StageDataFiles())) GTEST_SKIP() << "no staged installation";
     guitest::FakePlayer player;
+    guitest::MessageBoxRecorder boxes;
     WriteSettings(guitest::StageRoot());
     startup::PrepareProgram();
     frame = startup::OpenMainFrame();
@@ -36,13 +39,15 @@ TEST_F(SampleCourseTest, ATestTakenFromTheMainWindow) {
     ASSERT_NE(chapter, nullptr);
 
     int asked = 0;
+    std::set<int> skills;
     int reviewed = 0;
     wxString correct, percentage;
     questions::ModalScript script([&](wxDialog* dialog) {
         const wxWindowID id = dialog->GetId();
+        if (ceq && testingMode == 0) skills.insert(ceq->skill);
         if (auto* wizard = dynamic_cast<wxWizard*>(dialog)) {
             guitest::Press(wizard, wxID_FORWARD);
-            for (int box : {300001, 300011}) wxDynamicCast(wizard->FindWindow(box), wxCheckBox)->SetValue(true);
+            for (int box : {300001, 300011, 300012}) wxDynamicCast(wizard->FindWindow(box), wxCheckBox)->SetValue(true);
             guitest::Press(wizard, wxID_FORWARD);
             guitest::Press(wizard, wxID_FORWARD);  // Finish
         } else if ((id == 180000 || id == 190000) && testingMode == 1) {
@@ -52,6 +57,13 @@ TEST_F(SampleCourseTest, ATestTakenFromTheMainWindow) {
             ++asked;
             wxDynamicCast(dialog->FindWindow(id + 6), wxRadioBox)->SetSelection(currEQ->correctChoice + 1);
             guitest::Press(dialog, ceq->questionNumber < ceq->numQuestions ? id + 8 : id + 9);  // Next or Grade Test
+        } else if (id == 200000) {
+            ++asked;
+            wxDynamicCast(dialog->FindWindow(200003), wxTextCtrl)->ChangeValue(currEQ->choiceA);
+            guitest::Press(dialog, ceq->questionNumber < ceq->numQuestions ? 200005 : 200006);  // Next or Grade Test
+        } else if (id == 330000) {
+            ++reviewed;
+            guitest::Press(dialog, ceq->questionNumber < ceq->numQuestions ? 330005 : 330007);  // Next, then Return
         } else if (id == 320000) {
             correct = wxDynamicCast(dialog->FindWindow(320003), wxTextCtrl)->GetValue();
             percentage = wxDynamicCast(dialog->FindWindow(320005), wxTextCtrl)->GetValue();
@@ -69,6 +81,8 @@ TEST_F(SampleCourseTest, ATestTakenFromTheMainWindow) {
     EXPECT_EQ(reviewed, asked);
     EXPECT_EQ(correct, wxString::Format("%03d", asked));
     EXPECT_EQ(percentage, "100.00");
+    EXPECT_TRUE(skills.size() > 1) << "one skill only in " << asked << " questions";
+    EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(stHdr, nullptr);
     EXPECT_EQ(ceq, nullptr);
     EXPECT_EQ(firstEQ, nullptr);

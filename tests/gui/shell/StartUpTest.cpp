@@ -404,6 +404,32 @@ TEST_F(ShellTest, HugeNamesAreCutInTheChoosers) {
     EXPECT_EQ(chapters->GetString(1), "Chapter: 01 -- " + wxString('c', 256));
 }
 
+// Bytes that are not strict UTF-8 in a unit's names read as empty names: no
+// toolkit assert for a code point above U+10FFFF, no Pango warning for a
+// surrogate, no blank-looking entry made of an invalid character.
+TEST_F(ShellTest, NamesInBrokenUtf8ShowAsEmptyNames) {
+    auto string = [](const std::string& text) {
+        const uint32_t n = uint32_t(text.size());
+        return std::string{char(n), char(n >> 8), char(n >> 16), char(n >> 24)} + text;
+    };
+    auto pair = [&](const std::string& name, const std::string& value) {
+        return string("[ELEMENT_BEGIN] " + name + "\n") + string(value + "\n");
+    };
+    const std::string bytes = pair("UNIT_NUMBER", "1") + pair("UNIT_NAME", "Unit \xf4\x90\x80\x80") +
+                              pair("CHAPTER_NUMBER", "1") + pair("CHAPTER_NAME", "Chapter \xed\xa0\x80") +
+                              pair("CHAPTER_NUMBER", "2") + pair("CHAPTER_NAME", "Two \xe0\x80\xaf");
+    wxFileName::Mkdir(DataFolder(), 0700, wxPATH_MKDIR_FULL);
+    wxFile file(DataFolder() + "/Unit01.lzq", wxFile::write);
+    file.Write(bytes.data(), bytes.size());
+    file.Close();
+    Start();
+    ASSERT_EQ(units->GetCount(), 2u);
+    EXPECT_EQ(units->GetString(1), "Unit 01 -- ");
+    Choose(units, 1);
+    EXPECT_EQ(Entries(chapters),
+              (std::vector<wxString>{"--- Select A Chapter ---", "Chapter: 01 -- ", "Chapter: 02 -- "}));
+}
+
 TEST_F(ShellTest, MainWindowIsTheFixedSizeFrame) {
     Start();
     EXPECT_EQ(frame->GetId(), 10000);

@@ -1,5 +1,6 @@
 #include "app/HelpController.h"
 
+#include <wx/filesys.h>
 #include <wx/html/helpfrm.h>
 #include <wx/notebook.h>
 
@@ -24,4 +25,8 @@ wxHtmlHelpFrame* HelpController::CreateHelpFrame(wxHtmlHelpData* data) {
     wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
     SizePages(frame);
     return frame;
+}
+
+bool HelpController::AddBookAtStartUp(const wxFileName& book) {
+    return m_helpData.AddBook(wxFileSystem::FileNameToURL(book));
 }

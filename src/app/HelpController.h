@@ -10,6 +10,12 @@ class HelpController : public wxHtmlHelpController {
 public:
     explicit HelpController(int style) : wxHtmlHelpController(style) {}
 
+    // Adds a book as AddBook does without a wait message, but without the
+    // busy cursor that AddBook shows all the same: loading that cursor costs
+    // about half of adding the book at start-up. The help window does not
+    // exist yet then, so there are no lists to refresh.
+    bool AddBookAtStartUp(const wxFileName& book);
+
 protected:
     wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override;
 };

@@ -9,9 +9,11 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <vector>
+
 #include "app/About.h"
-#include "content/Globals.h"
 #include "chapter/ThaiChapterWork.h"
+#include "content/Globals.h"
 #include "content/Paths.h"
 #include "content/UnitList.h"
 #include "reference/AlphaDrills.h"
@@ -38,6 +40,8 @@ wxEND_EVENT_TABLE()
 
     namespace {
     const wxString kCredit = " By the Velmorandix course authors";
+    const wxString kSelectAUnit = "--- Select A Unit ---";
+    const wxString kSelectAChapter = "--- Select A Chapter ---";
 
     // The toolkit reads ICO files through its image handlers here, not natively.
     void EnsureIcoHandler() {
@@ -64,9 +68,15 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& caption, c
 
     BuildUnitAndChapterList();
 
-    unitCB->Append("--- Select A Unit ---");
-    for (unitListEntry* unit = firstUL; unit; unit = unit->next)
-        unitCB->Append(wxString::Format("Unit %02li -- %s", unit->number, unit->name), static_cast<void*>(unit));
+    // Filled in one call: one GTK model update instead of one per unit.
+    wxArrayString entries;
+    entries.Add(kSelectAUnit);
+    std::vector<void*> data{nullptr};
+    for (unitListEntry* unit = firstUL; unit; unit = unit->next) {
+        entries.Add(wxString::Format("Unit %02li -- %s", unit->number, unit->name));
+        data.push_back(unit);
+    }
+    unitCB->Append(entries, data.data());
     unitCB->SetSelection(0);
 
     currUL = firstUL;
@@ -183,11 +193,14 @@ void MainFrame::OnUnitCbSelected(wxCommandEvent&) {
     currUL = static_cast<unitListEntry*>(unitCB->GetClientData(static_cast<unsigned>(selected)));
     currUnitNumber = currUL->number;
 
-    chapterCB->Clear();
-    chapterCB->Append("--- Select A Chapter ---");
-    for (chapterListEntry* chapter = currUL->firstChapter; chapter; chapter = chapter->next)
-        chapterCB->Append(wxString::Format("Chapter: %02li -- %s", chapter->number, chapter->name),
-                          static_cast<void*>(chapter));
+    wxArrayString entries;
+    entries.Add(kSelectAChapter);
+    std::vector<void*> data{nullptr};
+    for (chapterListEntry* chapter = currUL->firstChapter; chapter; chapter = chapter->next) {
+        entries.Add(wxString::Format("Chapter: %02li -- %s", chapter->number, chapter->name));
+        data.push_back(chapter);
+    }
+    chapterCB->Set(entries, data.data());
     chapterCB->SetSelection(0);
     chapterCB->Enable();
 }

@@ -8,9 +8,10 @@
 
 #include "content/Globals.h"
 #include "content/Scope.h"
-#include "widgets/WideWindowId.h"
 #include "widgets/DialogCreation.h"
 #include "widgets/Fonts.h"
+#include "widgets/OwnColours.h"
+#include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiVocabulary, wxDialog);
 
@@ -27,7 +28,6 @@ wxEND_EVENT_TABLE()
 
     namespace {
     const wxString kMissingRecording = "Pronounciation File Not Found";
-
 
     void FreeItems(chapterHdr * hdr) {
         vocabularyElement* item = hdr->firstElement;
@@ -115,7 +115,7 @@ void ThaiVocabulary::CreateControls() {
     top->Add(5, 5, 0, across, 5);
 
     pronounciationButton =
-        WithId(new wxButton(this, kCreationId, _("Pronounciation"), wxDefaultPosition, wxSize(600, -1)),
+        WithId(new OwnColours<wxButton>(this, kCreationId, _("Pronounciation"), wxDefaultPosition, wxSize(600, -1)),
                ID_PRONOUNCIATIONBTN11);
     pronounciationButton->SetForegroundColour(wxColour(0, 255, 255));
     pronounciationButton->SetBackgroundColour(wxColour(128, 128, 192));

@@ -10,12 +10,13 @@
 
 #include <algorithm>
 
-#include "content/Globals.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
 #include "content/Paths.h"
-#include "widgets/WideWindowId.h"
 #include "widgets/DialogCreation.h"
 #include "widgets/Fonts.h"
+#include "widgets/OwnColours.h"
+#include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(AlphaDrills, wxDialog);
 
@@ -139,22 +140,22 @@ void AlphaDrills::CreateControls() {
              5);
 
     const wxString skills[] = {_("&Audio Recognition"), _("&Video Recognition")};
-    skillBox = WithId(new wxRadioBox(this, kCreationId, _("Which Skills Do You Want To Work On?"), wxDefaultPosition,
-                                     wxDefaultSize, 2, skills, 1, wxRA_SPECIFY_ROWS),
+    skillBox = WithId(new OwnColours<wxRadioBox>(this, kCreationId, _("Which Skills Do You Want To Work On?"),
+                                                 wxDefaultPosition, wxDefaultSize, 2, skills, 1, wxRA_SPECIFY_ROWS),
                       ID_SKILLRADIOBOX);
     skillBox->SetForegroundColour(blue);
     top->Add(skillBox, 0, wxGROW | wxALL, 5);
 
     const wxString delays[] = {_("&Brief Delay"), _("&Medium Delay"), _("&Long Delay")};
-    delayBox = WithId(new wxRadioBox(this, kCreationId, _("Delay Length (Pause between characters)"), wxDefaultPosition,
-                                     wxDefaultSize, 3, delays, 1, wxRA_SPECIFY_ROWS),
+    delayBox = WithId(new OwnColours<wxRadioBox>(this, kCreationId, _("Delay Length (Pause between characters)"),
+                                                 wxDefaultPosition, wxDefaultSize, 3, delays, 1, wxRA_SPECIFY_ROWS),
                       ID_DELAYRADIOBOX);
     delayBox->SetForegroundColour(blue);
     top->Add(delayBox, 0, wxGROW | wxALL, 5);
 
     const wxString sets[] = {_("&Consonants"), _("&Vowels"), _("&Both")};
-    charSetBox = WithId(new wxRadioBox(this, kCreationId, _("Work On Learning Which Characters?"), wxDefaultPosition,
-                                       wxDefaultSize, 3, sets, 1, wxRA_SPECIFY_ROWS),
+    charSetBox = WithId(new OwnColours<wxRadioBox>(this, kCreationId, _("Work On Learning Which Characters?"),
+                                                   wxDefaultPosition, wxDefaultSize, 3, sets, 1, wxRA_SPECIFY_ROWS),
                         ID_CHARSETRADIOBOX);
     charSetBox->SetForegroundColour(blue);
     top->Add(charSetBox, 0, wxGROW | wxALL, 5);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "content/FileDB.h"
 #include "media/PronunciationPlayer.h"
@@ -53,6 +54,14 @@ void FreeLetterCards(Entry*& head, Entry*& tail) {
         head = next;
     }
     tail = nullptr;
+}
+
+// Every card's value of one field, for sizing the box that shows it.
+template <class Entry>
+std::vector<wxString> LetterCardValues(const Entry* head, wxString Entry::*field) {
+    std::vector<wxString> values;
+    for (const Entry* entry = head; entry; entry = entry->next) values.push_back(entry->*field);
+    return values;
 }
 
 enum class CardStep { Previous, Next };

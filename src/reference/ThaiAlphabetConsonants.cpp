@@ -9,12 +9,14 @@
 
 #include <array>
 
-#include "content/Globals.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
 #include "content/Paths.h"
-#include "widgets/WideWindowId.h"
+#include "widgets/ControlSizes.h"
 #include "widgets/DialogCreation.h"
 #include "widgets/Fonts.h"
+#include "widgets/OwnColours.h"
+#include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiAlphabetConsonants, wxDialog);
 
@@ -36,7 +38,6 @@ wxBEGIN_EVENT_TABLE(ThaiAlphabetConsonants, DeferredDestroyDialog)
         {"SYLLABLE_END", &consonantListEntry::syllableEnd},
     }};
 
-
 }  // namespace
 
 ThaiAlphabetConsonants::ThaiAlphabetConsonants() = default;
@@ -46,6 +47,14 @@ ThaiAlphabetConsonants::ThaiAlphabetConsonants(wxWindow* parent, wxWindowID id, 
     auto db = std::make_unique<FileDB>();
     Create(parent, id, caption, pos, size, style);
     LoadConsonantFile(*db);
+    // The order box's 30 pixels hold one digit under GTK; it grows to the
+    // widest order in the file, and the class box beside it to its height.
+    OnFirstShow(this, [this] {
+        GrowToShow(dictionaryOrder, LetterCardValues(firstConsonant, &consonantListEntry::dictionaryOrder));
+        GrowToShow(characterClass, LetterCardValues(firstConsonant, &consonantListEntry::characterClass));
+        GiveSameHeight({dictionaryOrder, characterClass});
+        RefitDialog(*this);
+    });
     currConsonant = firstConsonant;
     UpdateDisplay();
     previousBtn->Disable();
@@ -108,7 +117,7 @@ void ThaiAlphabetConsonants::CreateControls() {
     top->Add(new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL), 0, wxGROW | wxALL,
              5);
 
-    pronounceBtn = WithId(new wxButton(this, kCreationId, _("Pronounciation")), ID_PRONOUNCEBTN4);
+    pronounceBtn = WithId(new OwnColours<wxButton>(this, kCreationId, _("Pronounciation")), ID_PRONOUNCEBTN4);
     pronounceBtn->SetForegroundColour(wxColour(0, 255, 255));
     pronounceBtn->SetBackgroundColour(wxColour(128, 128, 192));
     top->Add(pronounceBtn, 0, wxGROW | wxALL, 5);

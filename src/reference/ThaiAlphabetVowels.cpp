@@ -9,12 +9,14 @@
 
 #include <array>
 
-#include "content/Globals.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
 #include "content/Paths.h"
-#include "widgets/WideWindowId.h"
+#include "widgets/ControlSizes.h"
 #include "widgets/DialogCreation.h"
 #include "widgets/Fonts.h"
+#include "widgets/OwnColours.h"
+#include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiAlphabetVowels, wxDialog);
 
@@ -32,7 +34,6 @@ wxBEGIN_EVENT_TABLE(ThaiAlphabetVowels, DeferredDestroyDialog)
         {"ENGLISH_SOUND", &vowelListEntry::englishSound},
         {"PRONOUNCIATION", &vowelListEntry::pronounciation},
     }};
-
 
 }  // namespace
 
@@ -54,6 +55,13 @@ ThaiAlphabetVowels::ThaiAlphabetVowels(wxWindow* parent, wxWindowID id, const wx
     auto db = std::make_unique<FileDB>();
     Create(parent, id, caption, pos, size, style);
     LoadVowelFile(*db);
+    // Under GTK the order box's 30 pixels hold one digit and the 40 by 40
+    // placeholder box one letter: each grows to the widest value in the file.
+    OnFirstShow(this, [this] {
+        GrowToShow(dictionaryOrder, LetterCardValues(firstVowel, &vowelListEntry::dictionaryOrder));
+        GrowToShow(thaiConChar, LetterCardValues(firstVowel, &vowelListEntry::thaiConChar));
+        RefitDialog(*this);
+    });
     currVowel = firstVowel;
     UpdateDisplay();
     prevBtn->Disable();
@@ -115,7 +123,8 @@ void ThaiAlphabetVowels::CreateControls() {
     placeholder->Add(thaiConChar, 0, upright, 5);
     placeholder->Add(new wxStaticText(this, wxID_STATIC, PlaceholderNote()), 0, upright, 5);
 
-    pronounciationBtn = WithId(new wxButton(this, kCreationId, _("Vowel Name Pronounciation")), ID_PRONOUNCIATION5);
+    pronounciationBtn =
+        WithId(new OwnColours<wxButton>(this, kCreationId, _("Vowel Name Pronounciation")), ID_PRONOUNCIATION5);
     pronounciationBtn->SetForegroundColour(wxColour(0, 255, 255));
     pronounciationBtn->SetBackgroundColour(wxColour(128, 128, 192));
     top->Add(pronounciationBtn, 0, wxGROW | wxALL, 5);

@@ -7,12 +7,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "content/Globals.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
 #include "content/Paths.h"
-#include "widgets/WideWindowId.h"
+#include "widgets/ControlSizes.h"
 #include "widgets/DialogCreation.h"
 #include "widgets/Fonts.h"
+#include "widgets/OwnColours.h"
+#include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiTones, wxDialog);
 
@@ -77,7 +79,7 @@ wxBEGIN_EVENT_TABLE(ThaiTones, DeferredDestroyDialog) EVT_BUTTON(ID_PRONOUNCE_MI
     enum class GroupKind { None, Tone, ToneMark };
 
     wxButton* SoundButton(wxWindow * parent, int id, const wxString& label, const wxSize& size) {
-        auto* button = WithId(new wxButton(parent, kCreationId, label, wxDefaultPosition, size, 0), id);
+        auto* button = WithId(new OwnColours<wxButton>(parent, kCreationId, label, wxDefaultPosition, size, 0), id);
         button->SetForegroundColour(wxColour(0, 255, 255));
         button->SetBackgroundColour(wxColour(128, 128, 192));
         return button;
@@ -181,10 +183,14 @@ void ThaiTones::CreateControls() {
         column->Add(markCharacterBoxes[mark], 0, full, 5);
         markPronounceButtons[mark] = SoundButton(this, kMarkIds[mark].pronounce, _("Pronounciation"), wxDefaultSize);
         column->Add(markPronounceButtons[mark], 0, full, 5);
-        column->Add(WithId(new wxTextCtrl(this, kCreationId, wxGetTranslation(kMarkLabels[mark]), wxDefaultPosition,
-                                          wxDefaultSize, wxTE_READONLY | wxTE_CENTRE),
-                           kMarkIds[mark].name),
-                    0, across, 5);
+        auto* name = WithId(new wxTextCtrl(this, kCreationId, wxGetTranslation(kMarkLabels[mark]), wxDefaultPosition,
+                                           wxDefaultSize, wxTE_READONLY | wxTE_CENTRE),
+                            kMarkIds[mark].name);
+        // The default width cuts "MAI-JATTAWA" under GTK.
+        OnFirstShow(this, [this, name] {
+            if (GrowToShow(name, {name->GetValue()})) RefitDialog(*this);
+        });
+        column->Add(name, 0, across, 5);
     }
 
     top->Add(new wxStaticText(this, wxID_STATIC,

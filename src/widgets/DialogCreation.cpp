@@ -14,6 +14,10 @@ bool CreateDialogWindow(wxDialog& dialog, wxWindow* parent, wxWindowID id, const
         sizer->Fit(&dialog);
         sizer->SetSizeHints(&dialog);
     }
+    // Where nothing else is given the focus, the default button takes it, so
+    // that Enter does what it does in every dialog (GTK would otherwise put
+    // it in the first box, read-only ones included).
+    if (wxWindow* button = dialog.GetDefaultItem()) button->SetFocus();
     dialog.Centre();
     return true;
 }

@@ -1,0 +1,157 @@
+// Every built dialog on the sample course, shown as the learner sees it, card
+// by card: no single-line box is narrower than its best width for any value
+// it shows, and no chooser narrower than its longest entry.
+#include <wx/combobox.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+#include <map>
+
+#include "GuiTest.h"
+#include "app/About.h"
+#include "chapter/ThaiChapterNotes.h"
+#include "chapter/ThaiChapterWork.h"
+#include "chapter/ThaiVocabulary.h"
+#include "content/Globals.h"
+#include "content/UnitList.h"
+#include "reference/AlphaDrills.h"
+#include "reference/ThaiAlphabetConsonants.h"
+#include "reference/ThaiAlphabetVowels.h"
+#include "reference/ThaiLanguageNotes.h"
+#include "reference/ThaiTones.h"
+#include "widgets/ControlSizes.h"
+
+namespace {
+
+constexpr long kDialogStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+
+// GTK measures an entry's inner margins from its current allocation, which
+// moves them by up to three pixels between two measurements of one text.
+constexpr int kMarginSlack = 3;
+
+struct Shortfall {
+    wxString box, value;
+    int width = 0, best = 0;
+};
+
+// The worst shortfall of each box over every state the walk shows.
+class Survey {
+public:
+    void Look(wxWindow* dialog) {
+        for (wxWindow* child : dialog->GetChildren()) {
+            if (auto* box = dynamic_cast<wxTextCtrl*>(child); box && !box->IsMultiLine()) Note(box, box->GetValue());
+            if (auto* chooser = dynamic_cast<wxComboBox*>(child))
+                for (unsigned i = 0; i < chooser->GetCount(); ++i) Note(chooser, chooser->GetString(i));
+        }
+    }
+    void ExpectNoneCut(const wxString& dialog) const {
+        for (const auto& [id, s] : worst)
+            EXPECT_GE(s.width + kMarginSlack, s.best)
+                << dialog << " box " << id << " is " << s.width << " wide, its best width for \""
+                << s.value.utf8_string() << "\" is " << s.best;
+    }
+
+private:
+    void Note(wxControl* control, const wxString& value) {
+        Shortfall& s = worst[control->GetId()];
+        const int best = BestSizeFor(control, value).x;
+        if (best - control->GetSize().x <= s.best - s.width) return;
+        s = {wxString(), value, control->GetSize().x, best};
+    }
+    std::map<int, Shortfall> worst;
+};
+
+struct DialogWalk {
+    const char* name;
+    std::function<wxDialog*()> make;
+    int nextId;  // the button that steps through the cards, 0 for none
+};
+
+wxDialog* Shown(wxDialog* dialog) {
+    dialog->Show();
+    guitest::RunUntil([] { return false; }, 150);  // fitted once shown
+    return dialog;
+}
+
+void Walk(const DialogWalk& walk, Survey& survey) {
+    wxDialog* dialog = Shown(walk.make());
+    survey.Look(dialog);
+    for (int card = 0; walk.nextId && card < 200 && dialog->FindWindow(walk.nextId)->IsEnabled(); ++card) {
+        guitest::Press(dialog, walk.nextId);
+        survey.Look(dialog);
+    }
+    dialog->Destroy();
+    guitest::Pump();
+}
+
+template <class Dialog>
+std::function<wxDialog*()> Make(const wxString& caption) {
+    return
+        [caption] { return new Dialog(nullptr, wxID_ANY, caption, wxDefaultPosition, wxSize(400, 300), kDialogStyle); };
+}
+
+class BoxSizes : public testing::Test {
+protected:
+    void SetUp() override {
+        dataFilesPath = guitest::StageDataFiles();
+        installPath = guitest::StageRoot();
+        BuildUnitList(dataFilesPath);
+    }
+    void TearDown() override {
+        FreeUnitList();
+        currUL = nullptr;
+        currUnitNumber = currChapterNumber = 0;
+        chapterWorkDialogEnabled = chapterWorkDialogClosing = false;
+        dataFilesPath.clear();
+        installPath.clear();
+    }
+};
+
+TEST_F(BoxSizes, ReferenceDialogsShowEveryValueWhole) {
+    const DialogWalk walks[] = {
+        {"consonants", Make<ThaiAlphabetConsonants>("Thai Alphabet (Consonants)"), ThaiAlphabetConsonants::ID_NEXT4},
+        {"vowels", Make<ThaiAlphabetVowels>("Thai Alphabet (Vowels)"), ThaiAlphabetVowels::ID_NEXT5},
+        {"tones", Make<ThaiTones>("Thai Tones"), 0},
+        {"drills", Make<AlphaDrills>("Alpha Drills"), 0},
+        {"language notes", Make<ThaiLanguageNotes>("Language Notes"), 0},
+        {"about", Make<About>("About Velmorandix"), 0},
+    };
+    for (const DialogWalk& walk : walks) {
+        Survey survey;
+        Walk(walk, survey);
+        survey.ExpectNoneCut(walk.name);
+    }
+}
+
+TEST_F(BoxSizes, ChapterDialogsShowEveryValueWhole) {
+    ASSERT_NE(firstUL, nullptr);
+    Survey notes, vocabulary, work;
+    for (unitListEntry* unit = firstUL; unit; unit = unit->next) {
+        currUL = unit;
+        currUnitNumber = unit->number;
+        for (chapterListEntry* chapter = unit->firstChapter; chapter; chapter = chapter->next) {
+            currChapterNumber = chapter->number;
+            Walk({"chapter notes", Make<ThaiChapterNotes>("Chapter Notes"), 0}, notes);
+            Walk({"vocabulary", Make<ThaiVocabulary>("Vocabulary (Words, Phrases And Sentences)"),
+                  ThaiVocabulary::ID_NEXTBTN11},
+                 vocabulary);
+        }
+    }
+    Walk({"chapter work", Make<ThaiChapterWork>("Chapter Work"), 0}, work);
+    chapterWorkDialogEnabled = false;
+    notes.ExpectNoneCut("chapter notes");
+    vocabulary.ExpectNoneCut("vocabulary");
+    work.ExpectNoneCut("chapter work");
+}
+
+TEST_F(BoxSizes, DictionaryOrderAndCharacterClassStandEqually) {
+    wxDialog* dialog = Shown(Make<ThaiAlphabetConsonants>("Thai Alphabet (Consonants)")());
+    const wxWindow* order = dialog->FindWindow(ThaiAlphabetConsonants::ID_DICTIONARYORDER);
+    const wxWindow* kind = dialog->FindWindow(ThaiAlphabetConsonants::ID_CHARACTERCLASS);
+    EXPECT_EQ(order->GetSize().y, kind->GetSize().y);
+    EXPECT_EQ(kind->GetSize().x, 70) << "a box that shows its text keeps its given width";
+    dialog->Destroy();
+    guitest::Pump();
+}
+
+}  // namespace

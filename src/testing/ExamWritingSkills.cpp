@@ -71,6 +71,9 @@ void ExamWritingSkills::UpdateDisplay() {
     nextButton->Enable(!IsLast());
     gradeTestButton->Enable(IsLast());
     answerText->SetFocus();
+    // Focusing selects the whole text here; a learner coming back to an
+    // answer goes on typing after it rather than over it.
+    CallAfter([this] { answerText->SetInsertionPointEnd(); });
     soundFileFound = false;
     answerText->SetMode(1);
     ShowRecording();

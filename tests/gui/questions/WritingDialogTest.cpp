@@ -116,12 +116,17 @@ TEST_F(WritingDialogTest, TheCloseBoxIsReturnWithTheTypedText) {
 
 TEST_F(WritingDialogTest, TheAnswerBoxHasTheFocusWhenShownAndAfterAMissingRecording) {
     guitest::MessageBoxRecorder boxes;
+    At(1)->answer = "typed before";
     Show(1, 3);
     wxWindow* atShow = nullptr;
     wxWindow* afterPlay = nullptr;
+    long from = -1, to = -1, at = -1;
     guitest::RunModal(dialog.get(), [&] {
+        guitest::RunUntil([&] { return wxWindow::FindFocus() == Answer(); }, 2000);
         guitest::Pump();
         atShow = wxWindow::FindFocus();
+        Answer()->GetSelection(&from, &to);
+        at = Answer()->GetInsertionPoint();
         dialog->FindWindow(Dialog::ID_RETURN20)->SetFocus();
         guitest::Press(dialog.get(), kPlay);
         guitest::Pump();
@@ -129,6 +134,8 @@ TEST_F(WritingDialogTest, TheAnswerBoxHasTheFocusWhenShownAndAfterAMissingRecord
         guitest::Press(dialog.get(), Dialog::ID_RETURN20);
     });
     EXPECT_EQ(atShow, Answer());
+    EXPECT_EQ(from, to) << "the stored answer is not selected, so typing goes after it";
+    EXPECT_EQ(at, 12);
     EXPECT_EQ(afterPlay, Answer());
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].message, "Pronounciation File Not Found");

@@ -171,11 +171,11 @@ int main(int argc, char** argv) {
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-24s %10s %10s %7s\n", "dialog", "open ms", "empty ms", "ratio");
+    std::printf("\n%-32s %10s %10s %7s\n", "dialog", "open ms", "empty ms", "ratio");
     for (const DialogEntry& entry : Dialogs()) {
         const double open = reporter.times[std::string("open/") + entry.name] * 1e3;
         const double empty = reporter.times[std::string("empty/") + entry.name] * 1e3;
-        std::printf("%-24s %10.2f %10.2f %7.2f%s\n", entry.name, open, empty, empty > 0 ? open / empty : 0.0,
+        std::printf("%-32s %10.2f %10.2f %7.2f%s\n", entry.name, open, empty, empty > 0 ? open / empty : 0.0,
                     empty > 0 && open > 2 * empty ? "  over 2x" : "");
     }
     benchmark::Shutdown();

@@ -14,6 +14,10 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -112,6 +116,77 @@ void BM_UnitListOnly(benchmark::State& state) {
     }
 }
 
+// One unit file of about 200 MB, written string by string, in a folder of
+// its own: a realistic one (520 000 items), or one whose UNIT_NAME is the
+// 200 MB.
+void PutString(FILE* f, const std::string& text) {
+    const uint32_t n = uint32_t(text.size());
+    const unsigned char count[4] = {static_cast<unsigned char>(n), static_cast<unsigned char>(n >> 8),
+                                    static_cast<unsigned char>(n >> 16), static_cast<unsigned char>(n >> 24)};
+    std::fwrite(count, 1, 4, f);
+    std::fwrite(text.data(), 1, text.size(), f);
+}
+void PutPair(FILE* f, const std::string& name, const std::string& value) {
+    PutString(f, "[ELEMENT_BEGIN] " + name + "\n");
+    PutString(f, value + "\n");
+}
+
+wxString LargeUnitFolder(bool hugeName) {
+    const wxString folder = JoinPath(g_root, hugeName ? "huge-name" : "large-unit");
+    wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
+    FILE* f = std::fopen(JoinPath(folder, "Unit01.lzq").fn_str(), "wb");
+    if (!f) return folder;
+    PutPair(f, "UNIT_NUMBER", "1");
+    if (hugeName) {
+        PutString(f, "[ELEMENT_BEGIN] UNIT_NAME\n");
+        const uint32_t n = 200u << 20;
+        const unsigned char count[4] = {0, 0, static_cast<unsigned char>(n >> 16), static_cast<unsigned char>(n >> 24)};
+        std::fwrite(count, 1, 4, f);
+        const std::string block(1 << 20, 'u');
+        for (int i = 0; i < 200; ++i) std::fwrite(block.data(), 1, block.size(), f);
+        PutPair(f, "CHAPTER_NUMBER", "1");
+        PutPair(f, "CHAPTER_NAME", "One");
+    } else {
+        PutPair(f, "UNIT_NAME", "A large unit");
+        const std::string thai = "\xE0\xB8\xAA\xE0\xB8\xA7\xE0\xB8\xB1\xE0\xB8\xAA\xE0\xB8\x94\xE0\xB8\xB5";
+        for (int chapter = 1, item = 0; item < 520000; ++chapter) {
+            PutPair(f, "CHAPTER_NUMBER", std::to_string(chapter));
+            PutPair(f, "CHAPTER_NAME", "Chapter number " + std::to_string(chapter));
+            PutPair(f, "CHAPTER_NOTES", "Some notes about this chapter, a line or two long.");
+            for (int i = 0; i < 100 && item < 520000; ++i, ++item) {
+                PutPair(f, "BEGINELEMENTDATA", "");
+                PutPair(f, "THAI_STRING", thai);
+                PutPair(f, "ENGLISH_PHONICS", "sa-wat-dee");
+                PutPair(f, "ENGLISH_DEFINITION", "hello (said by anyone)");
+                PutPair(f, "ENGLISH_NOTES", "a greeting for any time of day");
+                PutPair(f, "PRONOUNCIATION_FILE", "u01c" + std::to_string(chapter) + "i" + std::to_string(i) + ".wav");
+                PutPair(f, "ENDELEMENTDATA", "");
+            }
+        }
+    }
+    std::fclose(f);
+    return folder;
+}
+
+// The unit list over one such file, with the process's peak memory so far.
+void UnitListOfLargeFile(benchmark::State& state, bool hugeName) {
+    const wxString folder = LargeUnitFolder(hugeName);
+    state.counters["file_MB"] = double(wxFileName::GetSize(JoinPath(folder, "Unit01.lzq")).GetValue()) / 1e6;
+    for (auto _ : state) {
+        BuildUnitList(folder);
+        state.PauseTiming();
+        FreeUnitList();
+        state.ResumeTiming();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+void BM_UnitListHugeName(benchmark::State& state) { UnitListOfLargeFile(state, true); }
+void BM_UnitListLargeUnit(benchmark::State& state) { UnitListOfLargeFile(state, false); }
+
 // Whole programs, from process start to exit after the first idle event:
 // the same start-up code against a bare frame, each a program of its own
 // beside this one.
@@ -138,6 +213,8 @@ void BM_ProgramMainWindow(benchmark::State& state) { RunProgram(state, "startup_
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MainWindowStartUp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_UnitListOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_UnitListHugeName)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UnitListLargeUnit)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ProgramBareFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_ProgramMainWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 

@@ -1,10 +1,17 @@
 #include "app/InstallSettings.h"
 
-#include <wx/fileconf.h>
+#include <wx/confbase.h>
+#include <wx/ffile.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "content/Globals.h"
 #include "content/Paths.h"
@@ -25,22 +32,157 @@ wxString SettingsFilePath() {
     return JoinPath(folder, "Velmorandix.conf");
 }
 
-wxString ReadInstallPath() {
-    const wxString file = SettingsFilePath();
-    if (!wxFileExists(file)) {
-        wxLogError("Can't read value of 'InstallPath': settings file '%s' not found.", file);
-        return wxString();
-    }
-    // Local file only: no global file is merged in.
-    wxFileConfig config(wxEmptyString, wxEmptyString, file, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
-    config.SetExpandEnvVars(true);
+namespace {
+
+// The longest settings line looked at: a key, "=", and a value as long as a
+// path can be, written with quotes and escapes. Longer lines are passed over
+// as they stream by, so no line of any length is held whole.
+const size_t kLongestLine = 2 * PATH_MAX + 64;
+
+struct SettingsValue {
+    bool found = false;  // a line at the top of the file set the key
+    bool usable = false;
     wxString value;
-    if (!config.Read("InstallPath", &value)) {
-        wxLogError("Can't read value of 'InstallPath' from '%s'.", file);
-        return wxString();
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// A value as the toolkit's settings files write it: an optional pair of
+// quotes around it, and the escapes \n, \r, \t, \\ and \" inside it.
+wxString Unescape(const wxString& text) {
+    wxString out;
+    auto it = text.begin();
+    const bool quoted = it != text.end() && *it == '"';
+    if (quoted) ++it;
+    for (; it != text.end(); ++it) {
+        if (*it == '\\') {
+            if (++it == text.end()) break;
+            switch ((*it).GetValue()) {
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '"':
+                    out += '"';
+                    break;
+                default:
+                    break;
+            }
+        } else if (!(quoted && *it == '"')) {
+            out += *it;
+        }
     }
-    return value;
+    return out;
 }
+
+wxString LineText(const std::string& bytes) {
+    const wxString text = wxString::FromUTF8(bytes);
+    return text.empty() && !bytes.empty() ? wxString(bytes.data(), wxConvISO8859_1, bytes.size()) : text;
+}
+
+// One line of the file, with `cut` when it was longer than kLongestLine and
+// only its start was kept. Lines that are not "key = value" (an empty key, no
+// "=") are passed over, and so is everything below the first group header.
+void TakeLine(std::string& line, bool cut, bool& inGroup, SettingsValue& result) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t start = 0;
+    while (start < line.size() && IsBlank(line[start])) ++start;
+    if (start == line.size() || line[start] == '#' || line[start] == ';') return;
+    if (line[start] == '[') {
+        inGroup = true;
+        return;
+    }
+    const size_t equals = line.find('=', start);
+    if (inGroup || equals == std::string::npos) return;
+    size_t keyEnd = equals;
+    while (keyEnd > start && IsBlank(line[keyEnd - 1])) --keyEnd;
+    if (line.compare(start, keyEnd - start, "InstallPath") != 0 || keyEnd == start) return;
+    size_t valueStart = equals + 1;
+    while (valueStart < line.size() && IsBlank(line[valueStart])) ++valueStart;
+    result.found = true;
+    result.usable = false;
+    result.value.clear();
+    if (cut) return;  // longer than any path: as if missing
+    const wxString value = wxExpandEnvVars(Unescape(LineText(line.substr(valueStart))));
+    if (value.utf8_string().size() >= PATH_MAX) return;
+    result.usable = true;
+    result.value = value;
+}
+
+SettingsValue ReadSettings(const wxString& path) {
+    SettingsValue result;
+    wxFFile file;
+    {
+        wxLogNull quiet;
+        if (!file.Open(path, "rb")) return result;
+    }
+    std::string line;
+    bool cut = false;
+    bool inGroup = false;
+    bool first = true;
+    std::vector<char> chunk(65536);
+    for (;;) {
+        const size_t got = file.Read(chunk.data(), chunk.size());
+        size_t i = 0;
+        if (first && got >= 3 && std::memcmp(chunk.data(), "\xEF\xBB\xBF", 3) == 0) i = 3;  // a byte-order mark
+        first = false;
+        for (; i < got; ++i) {
+            const char c = chunk[i];
+            if (c == '\n') {
+                TakeLine(line, cut, inGroup, result);
+                line.clear();
+                cut = false;
+            } else if (line.size() < kLongestLine) {
+                line += c;
+            } else {
+                cut = true;
+            }
+        }
+        if (got < chunk.size()) break;
+    }
+    if (!line.empty() || cut) TakeLine(line, cut, inGroup, result);
+    return result;
+}
+
+}  // namespace
+
+wxString BundledInstallPath(const wxString& programFile) {
+    wxFileName folder = wxFileName::DirName(wxFileName(programFile).GetPath());
+    if (folder.GetDirCount() == 0) return wxString();
+    folder.RemoveLastDir();
+    folder.AppendDir("share");
+    folder.AppendDir("velmorandix");
+    const wxString path = folder.GetPath();
+    return wxFileName::DirExists(path) ? path : wxString();
+}
+
+wxString ReadInstallPath(const wxString& programFile) {
+    const wxString file = SettingsFilePath();
+    const SettingsValue setting = ReadSettings(file);
+    if (setting.usable) return setting.value;
+    // What an installer would have written: the folder installed with the program.
+    const wxString bundled = BundledInstallPath(programFile);
+    if (!bundled.empty()) return bundled;
+    if (!wxFileExists(file))
+        wxLogError(
+            "Can't read value of 'InstallPath': settings file '%s' not found. Set InstallPath in it to the "
+            "installation folder.",
+            file);
+    else
+        wxLogError("Can't read value of 'InstallPath' from '%s'. Set InstallPath in it to the installation folder.",
+                   file);
+    return wxString();
+}
+
+wxString ReadInstallPath() { return ReadInstallPath(wxStandardPaths::Get().GetExecutablePath()); }
 
 void DerivePaths() {
     dataFilesPath = JoinPath(installPath, "datafiles");

@@ -8,8 +8,18 @@
 wxString SettingsFilePath();
 
 // The value "InstallPath" of the settings file with environment references
-// expanded. A missing file or value is reported through the log and gives "".
+// expanded. Lines that are not "key = value" are passed over, and a value
+// longer than a path can be counts as missing. Without a usable value, the
+// installation folder that ships with the program (BundledInstallPath); only
+// when there is none either is the failed read reported through the log,
+// naming the settings file and the key, and "" given.
 wxString ReadInstallPath();
+wxString ReadInstallPath(const wxString& programFile);
+
+// "share/velmorandix" beside the folder that holds `programFile` (the bin/
+// folder of an installation made by cmake --install), when that folder
+// exists; else "".
+wxString BundledInstallPath(const wxString& programFile);
 
 // Sets dataFilesPath and helpFilesPath from installPath.
 void DerivePaths();

@@ -3,17 +3,18 @@
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
-#include <wx/snglinst.h>
+#include <wx/log.h>
 #include <wx/sysopt.h>
 
 #include <cstdlib>
 #include <ctime>
 
-#include "content/Globals.h"
 #include "app/HelpController.h"
 #include "app/InstallSettings.h"
 #include "app/MainFrame.h"
 #include "app/StartUp.h"
+#include "app/core/SingleInstanceLock.h"
+#include "content/Globals.h"
 #include "content/Paths.h"
 
 wxIMPLEMENT_CLASS(LanguageVelmorApp, wxApp);
@@ -21,11 +22,17 @@ wxIMPLEMENT_CLASS(LanguageVelmorApp, wxApp);
 namespace startup {
 
 bool ClaimSingleInstance() {
-    const wxString folder = LockFolder();
-    if (!wxFileName::DirExists(folder)) wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
-    m_checker = new wxSingleInstanceChecker;
-    if (m_checker->Create(kInstanceName, folder) && m_checker->IsAnotherRunning()) return false;
-    return true;
+    delete m_checker;
+    m_checker = new SingleInstanceLock;
+    if (!m_checker->Create(kInstanceName, LockFolder())) {
+        // The program still runs; it only cannot tell whether another copy does.
+        wxLogWarning(
+            "The single-instance lock cannot be kept in the folder '%s': %s. Velmorandix runs, but it "
+            "cannot tell whether another copy is running.",
+            m_checker->Folder(), m_checker->Problem());
+        return true;
+    }
+    return !m_checker->IsAnotherRunning();
 }
 
 namespace {

@@ -89,9 +89,9 @@ void ThaiChapterNotes::LoadChapterNotes() {
         if (name == "CHAPTER_NUMBER")
             inChapter = ReadDecimal(ElementValue(value)) == currChapterNumber;
         else if (name == "UNIT_NAME")
-            unitName = ElementValue(value);
+            unitName = ShownName(ElementValue(value));
         else if (inChapter && name == "CHAPTER_NAME")
-            chapterName = ElementValue(value);
+            chapterName = ShownName(ElementValue(value));
         else if (inChapter && name == "CHAPTER_NOTES")
             chapterNotes = ElementValue(value);
     }

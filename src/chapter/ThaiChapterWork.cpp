@@ -1,11 +1,19 @@
 #include "chapter/ThaiChapterWork.h"
 
 #include <wx/button.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
+#include <functional>
+
 #include "content/Globals.h"
+#include "chapter/Exercises.h"
+#include "chapter/ExercisesWizard.h"
 #include "chapter/ThaiChapterNotes.h"
+#include "chapter/core/ExerciseRecords.h"
 #include "chapter/ThaiVocabulary.h"
+#include "testing/core/Exam.h"
+#include "testing/testingWizard.h"
 #include "widgets/WideWindowId.h"
 #include "widgets/DialogCreation.h"
 
@@ -24,6 +32,24 @@ wxEND_EVENT_TABLE()
 
     namespace {
     constexpr long kDialogStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+
+    // Both set-ups: the wizard fills a fresh record; a finished set-up runs
+    // when it chose a skill and gets the message when it chose none; the
+    // record and the wizard go in every case.
+    template <typename Wizard, typename Record, typename Chosen>
+    void RunSetUp(Wizard * wizard, Record * &record, Chosen chosen, const std::function<void()>& perform,
+                  const char* text, const char* caption) {
+        record = new Record{};
+        if (wizard->Run()) {
+            if (chosen(*record))
+                perform();
+            else
+                wxMessageBox(text, caption, wxOK | wxCENTRE, nullptr);
+        }
+        delete record;
+        record = nullptr;
+        delete wizard;
+    }
 }
 
 ThaiChapterWork::ThaiChapterWork() = default;
@@ -86,14 +112,43 @@ void ThaiChapterWork::OnChapterPhrasesAndSentences9Click(wxCommandEvent&) {
     vocabulary->ShowModal();
 }
 
-// The exercise wizard and its run start here.
-void ThaiChapterWork::OnExercises9Click(wxCommandEvent&) {}
+void ThaiChapterWork::OnExercises9Click(wxCommandEvent&) {
+    RunSetUp(
+        new ExercisesWizard(this, ExercisesWizard::ID_EXERCISESWIZARD, wxDefaultPosition), exHdr,
+        [](const exerciseHdr& hdr) { return hdr.exerciseListening || hdr.exerciseReading || hdr.exerciseRecognition; },
+        [this] { PerformExercises(); },
+        "You did not select any exercise catagories in the wizard.\n"
+        "You can select any or all of the exercise catagories to\n"
+        "focus on - but you must select at least one of them to\n"
+        "perform exercises.  Please re-run the wizard and select\n"
+        "at least one of the exercise catagories.",
+        "No Exercise Catagories Selected");
+}
 
-// The testing wizard and its test start here.
-void ThaiChapterWork::OnProgressTesting9Click(wxCommandEvent&) {}
+void ThaiChapterWork::OnProgressTesting9Click(wxCommandEvent&) {
+    RunSetUp(
+        new testingWizard(this, testingWizard::ID_TESTINGWIZARD, wxDefaultPosition), stHdr,
+        [](const selfTestHdr& hdr) { return hdr.testReading || hdr.testHearing || hdr.testWriting; },
+        [this] { PerformTesting(); },
+        "You did not select any self testing catagories in the wizard.\n"
+        "You can select any or all of the self testing catagories to\n"
+        "focus on - but you must select at least one of them to\n"
+        "perform self testing.  Please re-run the wizard and select\n"
+        "at least one of the self testing catagories.",
+        "No Self Testing Catagories Selected");
+}
 
-void ThaiChapterWork::PerformExercises() {}
-void ThaiChapterWork::PerformTesting() {}
+void ThaiChapterWork::PerformExercises() {
+    auto* engine = new Exercises(this, exHdr);
+    engine->PerformExercises();
+    delete engine;
+}
+
+void ThaiChapterWork::PerformTesting() {
+    auto* exam = new Exam(this, stHdr);
+    exam->PerformTesting();
+    delete exam;
+}
 
 void ThaiChapterWork::OnReturn9Click(wxCommandEvent&) { Destroy(); }
 

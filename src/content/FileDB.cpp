@@ -98,20 +98,19 @@ size_t DecodeStrict(const unsigned char* s, size_t length, size_t keep, wchar_t*
         if (c < 0x80) {
             code = c;
             i += 1;
-        } else if (c < 0xC2) {
-            return kInvalid;  // a tail byte where a character starts, or an overlong two-byte form
-        } else if (c < 0xE0) {
-            if (length - i < 2 || !IsTail(s[i + 1])) return kInvalid;
-            code = uint32_t(c & 0x1F) << 6 | uint32_t(s[i + 1] & 0x3F);
-            i += 2;
-        } else if (c < 0xF0) {
+        } else if (c >= 0xE0 && c < 0xF0) {
+            // Three bytes first: Thai and most other scripts of the course.
             if (length - i < 3) return kInvalid;
             const unsigned char low = c == 0xE0 ? 0xA0 : 0x80;   // shorter forms exist below
             const unsigned char high = c == 0xED ? 0x9F : 0xBF;  // D800..DFFF are surrogates
             if (s[i + 1] < low || s[i + 1] > high || !IsTail(s[i + 2])) return kInvalid;
             code = uint32_t(c & 0x0F) << 12 | uint32_t(s[i + 1] & 0x3F) << 6 | uint32_t(s[i + 2] & 0x3F);
             i += 3;
-        } else if (c < 0xF5) {
+        } else if (c >= 0xC2 && c < 0xE0) {  // below C2: a tail byte, or an overlong two-byte form
+            if (length - i < 2 || !IsTail(s[i + 1])) return kInvalid;
+            code = uint32_t(c & 0x1F) << 6 | uint32_t(s[i + 1] & 0x3F);
+            i += 2;
+        } else if (c >= 0xF0 && c < 0xF5) {  // F5 and above start nothing
             if (length - i < 4) return kInvalid;
             const unsigned char low = c == 0xF0 ? 0x90 : 0x80;   // shorter forms exist below
             const unsigned char high = c == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
@@ -120,7 +119,7 @@ size_t DecodeStrict(const unsigned char* s, size_t length, size_t keep, wchar_t*
                    uint32_t(s[i + 3] & 0x3F);
             i += 4;
         } else {
-            return kInvalid;  // F5..FF start nothing
+            return kInvalid;
         }
         if (n < keep) out[n++] = wchar_t(code);
     }
@@ -349,13 +348,9 @@ void FileDB::Parse(const char* data, size_t size, Names& names) {
                     value(text, 0);
                     continue;
                 }
+                // A name outside ASCII is never a marker.
                 wide.Replace("\n", " ");
-                if (IsMarker(wide)) {
-                    element(names.OfWide(std::move(wide)));
-                    pending = names.Empty();
-                } else {
-                    pending = names.OfWide(std::move(wide));
-                }
+                pending = names.OfWide(std::move(wide));
             } else if (IsMarker(name)) {
                 element(names.OfAscii(name));
                 pending = names.Empty();

@@ -6,7 +6,7 @@ wxString dataFilesPath;
 wxString helpFilesPath;
 
 wxHtmlHelpController* m_helpController = nullptr;
-wxSingleInstanceChecker* m_checker = nullptr;
+SingleInstanceLock* m_checker = nullptr;
 
 unitListEntry* firstUL = nullptr;
 unitListEntry* lastUL = nullptr;

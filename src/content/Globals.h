@@ -4,7 +4,7 @@
 #include <wx/string.h>
 
 class wxHtmlHelpController;
-class wxSingleInstanceChecker;
+class SingleInstanceLock;
 struct unitListEntry;
 struct exerciseHdr;
 struct selfTestHdr;
@@ -19,7 +19,7 @@ extern wxString dataFilesPath;
 extern wxString helpFilesPath;
 
 extern wxHtmlHelpController* m_helpController;
-extern wxSingleInstanceChecker* m_checker;
+extern SingleInstanceLock* m_checker;
 
 extern unitListEntry* firstUL;
 extern unitListEntry* lastUL;

@@ -53,16 +53,20 @@ const wxString kChapterName = "CHAPTER_NAME";
 
 void ReadUnit(unitListEntry* unit) {
     static const std::vector<wxString> wanted = {kUnitNumber, kUnitName, kChapterNumber, kChapterName};
+    // A name keeps one character more than is shown: the final one, which
+    // every reader drops. A name of any length then costs only its check.
+    const size_t whole = size_t(-1);
+    static const std::vector<size_t> keep = {whole, kShownNameLength + 1, whole, kShownNameLength + 1};
     FileDB db;
     db.SetFileName(unit->filePath);
     // Only the four names the list uses are decoded; the items are skipped.
-    db.ReadFileWanted(wanted);
+    db.ReadFileWanted(wanted, keep);
     wxString name, value;
     for (bool more = db.GetFirstElement(name, value); more; more = db.GetNextElement(name, value)) {
         if (name == kUnitNumber) {
             unit->number = ReadDecimal(ElementValue(value));
         } else if (name == kUnitName) {
-            unit->name = ElementValue(value);
+            unit->name = ShownName(ElementValue(value));
         } else if (name == kChapterNumber) {
             chapterListEntry* chapter = new chapterListEntry;
             chapter->number = ReadDecimal(ElementValue(value));
@@ -73,7 +77,7 @@ void ReadUnit(unitListEntry* unit) {
             unit->lastChapter = chapter;
             unit->chapterCursor = chapter;
         } else if (name == kChapterName) {
-            if (unit->chapterCursor) unit->chapterCursor->name = ElementValue(value);
+            if (unit->chapterCursor) unit->chapterCursor->name = ShownName(ElementValue(value));
         }
     }
 }
@@ -118,6 +122,10 @@ void FreeUnitList() {
     }
     firstUL = nullptr;
     lastUL = nullptr;
+}
+
+wxString ShownName(const wxString& name) {
+    return name.length() > kShownNameLength ? name.Left(kShownNameLength) : name;
 }
 
 long ReadDecimal(const wxString& text) {

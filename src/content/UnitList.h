@@ -28,6 +28,12 @@ void BuildUnitList(const wxString& dataFolder);
 // Frees every unit and chapter; firstUL, lastUL and currUL end null.
 void FreeUnitList();
 
+// A unit or chapter name as a chooser, a box or a title shows it: its first
+// 256 characters, a length a window can show. Item and note values are never
+// cut.
+const size_t kShownNameLength = 256;
+wxString ShownName(const wxString& name);
+
 // A decimal long as the course files write it: leading white space skipped,
 // an optional sign and the digits after it, the rest ignored; 0 without digits.
 long ReadDecimal(const wxString& text);

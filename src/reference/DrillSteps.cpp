@@ -3,7 +3,8 @@
 #include "media/Clock.h"
 
 void DrillSteps::Tick() {
-    // Every step either ends the tick or moves on; no chain is longer than two.
+    // Every step either ends the tick or moves on; no chain is longer than
+    // three (2 -> 11 -> 12).
     while (PerformStep()) {
     }
 }

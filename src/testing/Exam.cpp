@@ -45,6 +45,8 @@ void Exam::PerformTesting() {
 
         ceq = new examControl;
         ceq->questionNumber = 1;
+        // The questions built: the wizard's number, unless the files lost
+        // items after it counted them.
         ceq->numQuestions = 0;
         for (const examQuestion* question = firstEQ; question; question = question->next) ++ceq->numQuestions;
         testingMode = 0;

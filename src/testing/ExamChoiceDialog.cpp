@@ -7,7 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "content/Globals.h"
-#include "testing/core/TestRecords.h"
+#include "testing/core/Exam.h"
 #include "widgets/WideWindowId.h"
 
 ExamChoiceDialog::ExamChoiceDialog(ReviewLook look) : review(std::move(look)) {}
@@ -40,7 +40,7 @@ void ExamChoiceDialog::UpdateDisplay() {
         if (review.radioForeground.IsOk()) answerRadioBox->SetForegroundColour(review.radioForeground);
         nextButton->Enable(!IsLast());
         // Only the correct slot is marked; the learner's own pick is not.
-        const bool correct = question.selection == question.correctChoice + 1;
+        const bool correct = AnsweredCorrectly(question);
         if (question.correctChoice >= 0 && question.correctChoice < 4)
             Choices()[question.correctChoice]->SetBackgroundColour(Named(correct ? "GREEN" : "RED"));
     }

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "testing/ExamQuestionDialog.h"
+#include "testing/ExamDialogBase.h"
 
 class wxRadioBox;
 class wxTextCtrl;
 
 // The reading and hearing questions: four choices, the answer radio box with
 // its enabling rules, and the test and review displays.
-class ExamChoiceDialog : public ExamQuestionDialog {
+class ExamChoiceDialog : public ExamDialogBase {
 public:
     // Fills the dialog from ceq's question and testingMode.
     void UpdateDisplay();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "testing/ExamQuestionDialog.h"
+#include "testing/ExamDialogBase.h"
 
 class wxTextCtrl;
 
 // The writing question and its review: an item's English description, its
 // recording behind a play button, and the Thai answer.
-class ExamWritingDialog : public ExamQuestionDialog {
+class ExamWritingDialog : public ExamDialogBase {
 public:
     bool SoundFileFound() const { return soundFileFound; }
 

@@ -7,7 +7,7 @@
 #include <wx/timer.h>
 
 #include "content/Globals.h"
-#include "testing/core/TestRecords.h"
+#include "testing/core/Exam.h"
 #include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ExamWritingSkillsReview, wxDialog);
@@ -80,7 +80,7 @@ void ExamWritingSkillsReview::UpdateDisplay() {
     yourAnswerText->ChangeValue(question.answer);
     correctAnswerText->ChangeValue(question.choiceA);
     // The comparison the test was graded by: exact, nothing trimmed.
-    yourAnswerText->SetBackgroundColour(Named(question.answer == question.choiceA ? "GREEN" : "RED"));
+    yourAnswerText->SetBackgroundColour(Named(AnsweredCorrectly(question) ? "GREEN" : "RED"));
     ShowRecording();
 }
 

@@ -409,4 +409,11 @@ TEST(CourseContent, PicturesAndHelpBookAreInstalled) {
     EXPECT_GE(files, 5);
 }
 
+// What Start in the drills does with no characters to drill is told in the
+// help book, since the drills themselves say nothing.
+TEST(CourseContent, TheReferencePageTellsWhatStartDoesWithoutCharacters) {
+    const std::string page = Slurp(kData + "/../helpfiles/reference.html");
+    EXPECT_NE(page.find("Start does nothing"), std::string::npos);
+}
+
 }  // namespace

@@ -105,6 +105,38 @@ TEST_F(UnitListTest, LastUnitNumberAndNameWin) {
     EXPECT_EQ(firstUL->name, "Second");
 }
 
+// Names as the choosers show them: their first 256 characters, however long
+// the name in the file; a bad byte anywhere still makes the name empty.
+TEST_F(UnitListTest, LongNamesAreCutToTheirFirst256Characters) {
+    const std::string ko = "\xe0\xb8\x81";
+    std::string thai;
+    for (int i = 0; i < 300; ++i) thai += ko;
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"empty", "", ""},
+        {"256 characters", std::string(256, 'a'), std::string(256, 'a')},
+        {"257 characters", std::string(256, 'a') + "b", std::string(256, 'a')},
+        {"a name of 1 MB", std::string(1 << 20, 'n'), std::string(256, 'n')},
+        {"300 Thai characters", thai, thai.substr(0, 256 * 3)},
+        {"a bad byte far beyond the cut", std::string(1000, 'a') + "\xff", ""},
+    };
+    for (const Case& c : cases) {
+        dir.File("Unit01.lzq", UnitFile("1", c.name, {{"1", "chapter " + c.name}}));
+        BuildUnitList(dir.path);
+        ASSERT_NE(firstUL, nullptr) << c.what;
+        EXPECT_EQ(firstUL->name.utf8_string(), c.shown) << c.what;
+        ASSERT_NE(firstUL->firstChapter, nullptr) << c.what;
+        const std::string chapter = c.shown.empty() && !c.name.empty() ? "" : ("chapter " + c.name);
+        EXPECT_EQ(firstUL->firstChapter->name, ShownName(wxString::FromUTF8(chapter))) << c.what;
+        EXPECT_LE(firstUL->firstChapter->name.length(), kShownNameLength) << c.what;
+        FreeUnitList();
+    }
+}
+
 // The list sees the reader's elements: a name lost to the next header, a
 // marker between a header and its value, and a header with no value at the
 // end of the file (the final element carries it, with an empty value).

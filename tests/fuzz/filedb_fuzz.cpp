@@ -44,8 +44,10 @@ struct Scratch {
     std::string folder;
     std::string file;
     Scratch() {
-        char pattern[] = "/tmp/velmorfuzzXXXXXX";
-        Check(mkdtemp(pattern) != nullptr);
+        // In memory when the system has such a folder: a disk file system
+        // writes a truncated file back at each close.
+        std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm/velmorfuzzXXXXXX" : "/tmp/velmorfuzzXXXXXX";
+        Check(mkdtemp(&pattern[0]) != nullptr);
         folder = pattern;
         file = folder + "/Unit01.lzq";
     }

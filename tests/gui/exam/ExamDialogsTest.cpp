@@ -10,14 +10,6 @@ using namespace testbytes;
 
 namespace {
 
-class ExamWithItsDialogsTest : public ExamRunTest {
-protected:
-    void SetUp() override {
-        ExamRunTest::SetUp();
-        ExamDialogs() = saved;  // the real ones
-    }
-};
-
 TEST_F(ExamWithItsDialogsTest, AReadingTestIsAnsweredGradedAndScored) {
     Course(Unit("1", Chapter("1", 4, "a")), 1);
     Settings(0, 3, true, false, false);

@@ -224,4 +224,13 @@ protected:
     guitest::TempDir dir;
 };
 
+// The same with the program's own dialogs in the slots.
+class ExamWithItsDialogsTest : public ExamRunTest {
+protected:
+    void SetUp() override {
+        ExamRunTest::SetUp();
+        ExamDialogs() = saved;
+    }
+};
+
 }  // namespace examtest

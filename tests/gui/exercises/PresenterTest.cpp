@@ -248,6 +248,13 @@ protected:
         ItemLog log;
         log.result = guitest::RunModal(presenter, [&] {
             int playedAt = -100;
+            // The real timer may have ticked while the dialog came up.
+            if (fake.IsPlaying()) {
+                ++log.plays;
+                playedAt = 0;
+                log.thaiAtPlay.push_back(presenter->ThaiText()->GetValue());
+                if (presenter->PhonicsText()) log.phonicsAtPlay.push_back(presenter->PhonicsText()->GetValue());
+            }
             for (; log.ticks < 1000 && presenter->Timer().IsRunning(); ++log.ticks) {
                 const int playsBefore = Plays();
                 Tick(presenter);

@@ -67,26 +67,89 @@ TEST_F(SecondInstanceTest, SecondCopyEndsAtOnceAndSilentlyWhileTheFirstRuns) {
     EXPECT_TRUE(wxFileExists(lockFile));
 }
 
-TEST_F(SecondInstanceTest, StaleLockOfAKilledCopyIsTakenOver) {
-    // A lock file naming a process that no longer runs, as a killed copy
-    // leaves it (the toolkit accepts only its owner's 0600 files).
-    wxFile stale;
-    ASSERT_TRUE(stale.Create(lockFile, true, wxS_IRUSR | wxS_IWUSR));
-    stale.Write("999999\n");
-    stale.Close();
-    first = new wxProcess;
-    first->Bind(wxEVT_END_PROCESS, [this](wxProcessEvent&) { ended = true; });
-    firstPid = wxExecute(VELMOR_BINARY, wxEXEC_ASYNC, first, &env);
-    ASSERT_GT(firstPid, 0);
-    // The new copy rewrites the lock with its own process id and stays up.
-    auto holdsLock = [&] {
-        wxFile lock(lockFile);
-        char buffer[32] = {};
-        lock.Read(buffer, sizeof buffer - 1);
-        return atol(buffer) == firstPid;
+// The lock file names its holder once the holder has the lock.
+bool HoldsLock(const wxString& lockFile, long pid) {
+    wxFile lock;
+    if (!wxFileExists(lockFile) || !lock.Open(lockFile)) return false;
+    char buffer[32] = {};
+    lock.Read(buffer, sizeof buffer - 1);
+    return atol(buffer) == pid;
+}
+
+// Whatever a killed copy, a power cut or another program left in the lock
+// file, the next copy starts, takes the lock and keeps a second copy out.
+TEST_F(SecondInstanceTest, ALeftoverLockFileNeverBlocksAStart) {
+    const std::string leftovers[] = {
+        "",
+        "garbage\x01\xff",
+        "999999\n",                                     // a process that no longer runs
+        "1\n",                                          // its process id now belongs to another process
+        std::to_string(long(wxGetProcessId())) + "\n",  // another running process
     };
-    EXPECT_TRUE(guitest::RunUntil([&] { return holdsLock() || ended; }, 30000));
-    EXPECT_FALSE(ended);
+    for (const std::string& leftover : leftovers) {
+        wxFile file;
+        ASSERT_TRUE(file.Create(lockFile, true, wxS_IRUSR | wxS_IWUSR));
+        file.Write(leftover.data(), leftover.size());
+        file.Close();
+        ended = false;
+        first = new wxProcess;
+        first->Bind(wxEVT_END_PROCESS, [this](wxProcessEvent&) { ended = true; });
+        firstPid = wxExecute(VELMOR_BINARY, wxEXEC_ASYNC, first, &env);
+        ASSERT_GT(firstPid, 0);
+        EXPECT_TRUE(guitest::RunUntil([&] { return HoldsLock(lockFile, firstPid) || ended; }, 30000))
+            << "no lock taken over \"" << leftover << "\"";
+        EXPECT_FALSE(ended) << "the copy ended over \"" << leftover << "\"";
+
+        wxArrayString output, errors;
+        EXPECT_EQ(wxExecute(VELMOR_BINARY, output, errors, wxEXEC_SYNC, &env), 0);
+        EXPECT_TRUE(output.IsEmpty() && errors.IsEmpty()) << "the second copy spoke";
+        EXPECT_TRUE(wxProcess::Exists(firstPid));
+
+        wxProcess::Kill(firstPid, wxSIGKILL);
+        ASSERT_TRUE(guitest::RunUntil([this] { return ended; }, 10000));
+        delete first;
+        first = nullptr;
+    }
+}
+
+// Two copies started at the same instant, again and again: one runs, the
+// other ends silently with status 0.
+TEST_F(SecondInstanceTest, OfTwoCopiesStartedAtOnceExactlyOneRuns) {
+    for (int round = 0; round < 10; ++round) {
+        struct Copy {
+            wxProcess* process = nullptr;
+            long pid = 0;
+            bool ended = false;
+            int code = -1;
+        } copies[2];
+        for (Copy& copy : copies) {
+            copy.process = new wxProcess;
+            copy.process->Bind(wxEVT_END_PROCESS, [&copy](wxProcessEvent& event) {
+                copy.ended = true;
+                copy.code = event.GetExitCode();
+            });
+        }
+        for (Copy& copy : copies) copy.pid = wxExecute(VELMOR_BINARY, wxEXEC_ASYNC, copy.process, &env);
+        ASSERT_GT(copies[0].pid, 0);
+        ASSERT_GT(copies[1].pid, 0);
+        const bool oneEnded = guitest::RunUntil([&] { return copies[0].ended || copies[1].ended; }, 60000);
+        EXPECT_TRUE(oneEnded) << "round " << round << ": both copies run";
+        for (int i = 0; i < 2 && oneEnded; ++i) {
+            Copy& loser = copies[i];
+            Copy& winner = copies[1 - i];
+            if (!loser.ended) continue;
+            EXPECT_EQ(loser.code, 0) << "round " << round;
+            EXPECT_FALSE(winner.ended) << "round " << round << ": both copies ended";
+            EXPECT_TRUE(guitest::RunUntil([&] { return HoldsLock(lockFile, winner.pid) || winner.ended; }, 30000));
+            EXPECT_FALSE(winner.ended) << "round " << round;
+            break;
+        }
+        for (Copy& copy : copies) {
+            if (!copy.ended) wxProcess::Kill(copy.pid, wxSIGKILL);
+            EXPECT_TRUE(guitest::RunUntil([&] { return copy.ended; }, 10000));
+            if (copy.ended) delete copy.process;  // a process still running keeps its object
+        }
+    }
 }
 
 }  // namespace

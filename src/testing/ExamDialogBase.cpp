@@ -1,4 +1,4 @@
-#include "testing/ExamQuestionDialog.h"
+#include "testing/ExamDialogBase.h"
 
 #include <wx/button.h>
 #include <wx/colour.h>
@@ -16,44 +16,44 @@ namespace {
 const wxString kMissingRecording = "Pronounciation File Not Found";
 }
 
-ExamQuestionDialog::~ExamQuestionDialog() {
+ExamDialogBase::~ExamDialogBase() {
     player.reset();  // the media control and the timer go before the dialog
 }
 
-bool ExamQuestionDialog::CreateQuestionDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                              const wxPoint& pos, const wxSize& size, long style) {
+bool ExamDialogBase::CreateQuestionDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                          const wxSize& size, long style) {
     return CreateDialogWindow(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
-wxBitmap ExamQuestionDialog::GetBitmapResource(const wxString&) { return wxNullBitmap; }
-wxIcon ExamQuestionDialog::GetIconResource(const wxString&) { return wxNullIcon; }
-bool ExamQuestionDialog::ShowToolTips() { return true; }
+wxBitmap ExamDialogBase::GetBitmapResource(const wxString&) { return wxNullBitmap; }
+wxIcon ExamDialogBase::GetIconResource(const wxString&) { return wxNullIcon; }
+bool ExamDialogBase::ShowToolTips() { return true; }
 
-examQuestion& ExamQuestionDialog::Shown() { return *ceq->question; }
-bool ExamQuestionDialog::IsFirst() { return ceq->questionNumber == 1; }
-bool ExamQuestionDialog::IsLast() { return ceq->questionNumber == ceq->numQuestions; }
+examQuestion& ExamDialogBase::Shown() { return *ceq->question; }
+bool ExamDialogBase::IsFirst() { return ceq->questionNumber == 1; }
+bool ExamDialogBase::IsLast() { return ceq->questionNumber == ceq->numQuestions; }
 
-void ExamQuestionDialog::ShowCounter() {
+void ExamDialogBase::ShowCounter() {
     questionLabel->SetLabel(wxString::Format("Question %02d of %02d", ceq->questionNumber, ceq->numQuestions));
     Layout();  // the counter stays centred at its new width
 }
 
-void ExamQuestionDialog::EndShowing(int action, int selection, const wxString& answer) {
+void ExamDialogBase::EndShowing(int action, int selection, const wxString& answer) {
     ceq->action = action;
     ceq->selection = selection;
     ceq->answer = answer;
     EndModal(0);
 }
 
-wxButton* ExamQuestionDialog::AddButton(wxSizer* sizer, wxWindowID id, const wxString& label, int flags) {
+wxButton* ExamDialogBase::AddButton(wxSizer* sizer, wxWindowID id, const wxString& label, int flags) {
     auto* button =
         KeepTextWhole(WithId(new wxButton(this, kCreationId, label, wxDefaultPosition, wxSize(100, 30)), id));
     sizer->Add(button, 0, flags, 5);
     return button;
 }
 
-wxGridSizer* ExamQuestionDialog::AddButtonRow(wxSizer* top, int rowFlags, wxWindowID previousId, int spacerWidth,
-                                              int previousFlags, int otherFlags) {
+wxGridSizer* ExamDialogBase::AddButtonRow(wxSizer* top, int rowFlags, wxWindowID previousId, int spacerWidth,
+                                          int previousFlags, int otherFlags) {
     auto* row = new wxGridSizer(1, 5, 0, 0);
     top->Add(row, 0, rowFlags, 5);
     previousButton = AddButton(row, previousId, _("Previous"), previousFlags);
@@ -64,8 +64,8 @@ wxGridSizer* ExamQuestionDialog::AddButtonRow(wxSizer* top, int rowFlags, wxWind
     return row;
 }
 
-void ExamQuestionDialog::CreatePlayer(wxWindowID mediaId, wxWindowID timerId, wxWindow* playButton,
-                                      const wxString& messageCaption, int pollInterval) {
+void ExamDialogBase::CreatePlayer(wxWindowID mediaId, wxWindowID timerId, wxWindow* playButton,
+                                  const wxString& messageCaption, int pollInterval) {
     PlayerOptions options;
     options.mediaId = mediaId;
     options.timerId = timerId;
@@ -78,9 +78,9 @@ void ExamQuestionDialog::CreatePlayer(wxWindowID mediaId, wxWindowID timerId, wx
     player = std::make_unique<PronunciationPlayer>(this, options);
 }
 
-bool ExamQuestionDialog::PrepareRecording() {
+bool ExamDialogBase::PrepareRecording() {
     player->ShowItem(Shown().item->pronounciationFile);
     return player->IsReady();
 }
 
-wxColour ExamQuestionDialog::Named(const char* name) { return wxTheColourDatabase->Find(name); }
+wxColour ExamDialogBase::Named(const char* name) { return wxTheColourDatabase->Find(name); }

@@ -18,7 +18,7 @@ struct examQuestion;
 
 // What every question dialog of a test shares: the counter, the four buttons
 // that end a showing, and the exchange with its driver through ceq.
-class ExamQuestionDialog : public wxDialog {
+class ExamDialogBase : public wxDialog {
 public:
     wxBitmap GetBitmapResource(const wxString& name);
     wxIcon GetIconResource(const wxString& name);
@@ -28,8 +28,8 @@ public:
     PronunciationPlayer* Player() const { return player.get(); }
 
 protected:
-    ExamQuestionDialog() = default;
-    ~ExamQuestionDialog() override;
+    ExamDialogBase() = default;
+    ~ExamDialogBase() override;
 
     bool CreateQuestionDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                               const wxSize& size, long style);

@@ -8,6 +8,7 @@
 
 #include "content/Globals.h"
 #include "content/Scope.h"
+#include "widgets/ControlSizes.h"
 #include "widgets/DialogCreation.h"
 #include "widgets/Fonts.h"
 #include "widgets/OwnColours.h"
@@ -132,6 +133,8 @@ void ThaiVocabulary::CreateControls() {
     notesText =
         WithId(new wxTextCtrl(this, kCreationId, wxEmptyString, wxDefaultPosition, wxSize(600, 40), wxTE_MULTILINE),
                ID_NOTESTEXT11);
+    KeepRoomForScrollBar(definitionText);
+    KeepRoomForScrollBar(notesText);
     top->Add(notesText, 0, across, 5);
     top->Add(new wxStaticText(this, wxID_STATIC, _("Thai Word or Phrase Notes")), 0, across, 5);
 

@@ -8,6 +8,7 @@
 
 #include "content/Globals.h"
 #include "content/Paths.h"
+#include "widgets/ControlSizes.h"
 #include "widgets/DialogCreation.h"
 #include "widgets/Fonts.h"
 
@@ -33,6 +34,11 @@ ThaiLanguageNotes::ThaiLanguageNotes(wxWindow* parent, wxWindowID id, const wxSt
         topics->SetSelection(0);
         if (auto* element = static_cast<fileDBElement*>(topics->GetClientData(0))) topicText->SetValue(element->value);
     }
+    // The chooser's 300 pixels cut the longer titles under GTK.
+    OnFirstShow(this, [this] {
+        const wxArrayString titles = topics->GetStrings();
+        if (GrowToShow(topics, std::vector<wxString>(titles.begin(), titles.end()))) RefitDialog(*this);
+    });
 }
 
 ThaiLanguageNotes::~ThaiLanguageNotes() { fileDB.reset(); }

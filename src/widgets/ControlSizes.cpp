@@ -49,3 +49,9 @@ void OnFirstShow(wxWindow* window, std::function<void()> fit) {
             self->CallAfter([self, fit] { self->CallAfter(fit); });
     });
 }
+
+void KeepRoomForScrollBar(wxControl* box) {
+    wxSize size = box->GetEffectiveMinSize();
+    size.y = std::max(size.y, box->GetSizeFromTextSize(size.x, 3 * box->GetCharHeight()).y);
+    box->SetMinSize(size);
+}

@@ -27,3 +27,8 @@ void RefitDialog(wxDialog& dialog);
 // Runs `fit` once, as `window` is first shown: only from then on does GTK
 // measure its controls in the fonts and the theme they are drawn in.
 void OnFirstShow(wxWindow* window, std::function<void()> fit);
+
+// A multi-line box lower than GTK's vertical scroll bar draws that bar below
+// its minimum (GTK-CRITICAL) once its text scrolls: it grows to the height of
+// three lines of its font, the least at which the bar fits.
+void KeepRoomForScrollBar(wxControl* box);

@@ -74,12 +74,14 @@ TEST_F(SampleCourse, OpeningGivesTheFocusToTheDefaultButton) {
         wxWindow* defaultButton = dialog->GetDefaultItem();
         if (dynamic_cast<ThaiChapterWork*>(dialog)) {  // the one modeless dialog
             dialog->Show();
-            guitest::Pump();
+            guitest::RunUntil([] { return wxWindow::FindFocus() != nullptr; }, 3000);
             focus = wxWindow::FindFocus();
             dialog->Destroy();
         } else {
             guitest::RunModal(dialog, [&] {
-                guitest::Pump();
+                // Without a window manager the input focus reaches a new
+                // window a little after it is mapped.
+                guitest::RunUntil([] { return wxWindow::FindFocus() != nullptr; }, 3000);
                 focus = wxWindow::FindFocus();
                 dialog->Close();
             });

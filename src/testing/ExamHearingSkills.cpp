@@ -10,6 +10,7 @@
 
 #include "testing/core/TestRecords.h"
 #include "widgets/Fonts.h"
+#include "widgets/OwnColours.h"
 #include "widgets/TextFit.h"
 #include "widgets/WideWindowId.h"
 
@@ -72,9 +73,10 @@ void ExamHearingSkills::CreateControls() {
     top->Add(questionLabel, 0, across, 5);
     top->Add(5, 5, 0, across, 5);
 
-    playButton = KeepTextWhole(WithId(
-        new wxButton(this, kCreationId, _("Click To Hear Thai Word Or Phrase"), wxDefaultPosition, wxSize(-1, 30)),
-        ID_THAIWORDORPHRASE19));
+    playButton =
+        KeepTextWhole(WithId(new OwnColours<wxButton>(this, kCreationId, _("Click To Hear Thai Word Or Phrase"),
+                                                      wxDefaultPosition, wxSize(-1, 30)),
+                             ID_THAIWORDORPHRASE19));
     playButton->SetForegroundColour(wxColour(0, 255, 255));
     playButton->SetBackgroundColour(wxColour(128, 128, 192));
     top->Add(playButton, 0, wide, 5);

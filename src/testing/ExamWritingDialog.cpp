@@ -9,6 +9,7 @@
 #include "content/Globals.h"
 #include "testing/core/TestRecords.h"
 #include "widgets/Fonts.h"
+#include "widgets/OwnColours.h"
 #include "widgets/TextFit.h"
 #include "widgets/WideWindowId.h"
 
@@ -19,9 +20,10 @@ void ExamWritingDialog::AddDescription(wxSizer* top, wxWindowID firstId) {
     top->Add(questionLabel, 0, across, 5);
     top->Add(5, 5, 0, across, 5);
 
-    playButton = KeepTextWhole(WithId(new wxButton(this, kCreationId, _("Click To Hear Word Or Phrase Pronounciation"),
-                                                   wxDefaultPosition, wxSize(-1, 30)),
-                                      firstId));
+    playButton = KeepTextWhole(
+        WithId(new OwnColours<wxButton>(this, kCreationId, _("Click To Hear Word Or Phrase Pronounciation"),
+                                        wxDefaultPosition, wxSize(-1, 30)),
+               firstId));
     playButton->SetForegroundColour(wxColour(0, 255, 255));
     playButton->SetBackgroundColour(wxColour(128, 128, 192));
     top->Add(playButton, 0, wxEXPAND | wxALL, 5);

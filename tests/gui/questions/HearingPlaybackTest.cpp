@@ -66,6 +66,7 @@ TEST_F(HearingPlaybackTest, PlayingDisablesTheButtonUntilATickFindsThePlayerStop
     Press();
     EXPECT_TRUE(fake.IsPlaying());
     EXPECT_FALSE(Enabled(dialog.get(), kPlay));
+    EXPECT_NE(dialog->FindWindow(kPlay)->GetForegroundColour(), wxColour(0, 255, 255)) << "looks disabled";
     ASSERT_TRUE(Timer().IsRunning()) << "the poll timer starts with the press";
     EXPECT_EQ(Timer().GetId(), kTimer);
     EXPECT_EQ(Timer().GetOwner(), dialog.get());
@@ -77,6 +78,7 @@ TEST_F(HearingPlaybackTest, PlayingDisablesTheButtonUntilATickFindsThePlayerStop
     fake.Finish();
     Tick();
     EXPECT_TRUE(Enabled(dialog.get(), kPlay));
+    EXPECT_EQ(dialog->FindWindow(kPlay)->GetForegroundColour(), wxColour(0, 255, 255));
     EXPECT_FALSE(Timer().IsRunning());
     EXPECT_TRUE(Enabled(dialog.get(), Dialog::ID_RETURN19)) << "only the play button was disabled";
 }

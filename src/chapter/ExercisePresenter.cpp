@@ -106,6 +106,11 @@ void ExercisePresenter::UpdateDisplay() {
         if (traits.skill == ExerciseSteps::kRecognition) returnButton->SetFocus();
         return;
     }
+    ReportMissingRecording();
+}
+
+void ExercisePresenter::ReportMissingRecording() {
+    timer.Stop();  // no tick while the message is up
     const wxString missing = traits.missingRecording;
     wxMessageBox(missing, missing, wxOK | wxCENTRE, nullptr);
     ReturnFromExercises();
@@ -132,7 +137,13 @@ int ExercisePresenter::AdvanceMode() { return exHdr ? exHdr->exerciseMode : -1; 
 
 void ExercisePresenter::Play() { player->Play(); }
 
-bool ExercisePresenter::PlaybackOver() { return player->IsStopped(); }
+// A recording that the back end finds it cannot play counts as missing.
+bool ExercisePresenter::PlaybackOver() {
+    if (!player->IsStopped()) return false;
+    if (!player->IsUnplayable()) return true;
+    ReportMissingRecording();
+    return false;
+}
 
 void ExercisePresenter::Show(ExerciseBox box) {
     if (!item) return;

@@ -64,6 +64,8 @@ protected:
     // What the presenters' handlers do.
     void ContinueItem();
     void ReturnFromExercises();
+    // The missing-recording message, then Return.
+    void ReportMissingRecording();
     void TickSequence() { steps->Tick(); }
 
 private:

@@ -224,6 +224,34 @@ TEST_P(PresenterTest, MissingRecordingIsReportedAndPerformsReturn) {
     }
 }
 
+// A recording that exists but that the back end cannot play is reported as
+// missing once the playback ends, and the run stops there.
+TEST_P(PresenterTest, UnplayableRecordingIsReportedWhenItsPlaybackEnds) {
+    const PresenterKind& kind = GetParam();
+    WriteRecording("junk.wav");
+    guitest::MessageBoxRecorder boxes;
+    continueWithExercises = true;
+    wxWeakRef<ExercisePresenter> p = kind.make(nullptr);
+    item.pronounciationFile = "junk.wav";
+    exerciseItem = &item;
+    p->UpdateDisplay();
+    ASSERT_TRUE(p->Timer().IsRunning());
+    for (int i = 0; i < 400 && Plays() == 0; ++i) Tick(p.get());  // past the longest pause
+    ASSERT_EQ(Plays(), 1);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    fake.Fail();
+    for (int i = 0; i < 4 && p->Timer().IsRunning(); ++i) Tick(p.get());
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].message, kind.missing);
+    EXPECT_EQ(boxes.Boxes()[0].caption, kind.missing);
+    EXPECT_FALSE(continueWithExercises);
+    EXPECT_FALSE(p->Timer().IsRunning());
+    EXPECT_EQ(Plays(), 1);
+    delete p.get();
+    guitest::Pump();
+    EXPECT_FALSE(p);
+}
+
 // One item through the dialog, inside its modal showing, each tick through
 // the real timer: what the boxes and Continue show at every playback.
 struct ItemLog {

@@ -42,11 +42,6 @@ wxEND_EVENT_TABLE()
     const wxString kCredit = " By the Velmorandix course authors";
     const wxString kSelectAUnit = "--- Select A Unit ---";
     const wxString kSelectAChapter = "--- Select A Chapter ---";
-
-    // The toolkit reads ICO files through its image handlers here, not natively.
-    void EnsureIcoHandler() {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO)) wxImage::AddHandler(new wxICOHandler);
-    }
 }  // namespace
 
 MainFrame::MainFrame() = default;
@@ -57,7 +52,6 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& caption, c
 
     const wxString iconPath = JoinPath(installPath, "Velmorandix.ico");
     if (wxFileExists(iconPath)) {
-        EnsureIcoHandler();
         wxIcon icon;
         if (icon.LoadFile(iconPath, wxBITMAP_TYPE_ICO)) SetIcon(icon);
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ChosenCourse.h"
 #include "LiteralChoices.h"
 #include "TempFolder.h"
 #include "TestBytes.h"
@@ -26,23 +27,13 @@ Strings Texts(const selfTestChoice* node) {
     return out;
 }
 
-class ExamPoolTest : public testing::Test {
+class ExamPoolTest : public contenttest::ChosenCourseTest {
 protected:
     void SetUp() override { stHdr = &settings; }
     void TearDown() override {
         exam.DeleteQuestionPool();
         stHdr = nullptr;
-        FreeUnitList();
-        currChapterNumber = 0;
-        currUnitNumber = 0;
-    }
-    void Choose(int position, long chapter) {
-        BuildUnitList(dir.path);
-        currUL = firstUL;
-        for (int i = 1; i < position && currUL; ++i) currUL = currUL->next;
-        ASSERT_NE(currUL, nullptr);
-        currUnitNumber = currUL->number;
-        currChapterNumber = chapter;
+        ChosenCourseTest::TearDown();
     }
     void Load(int scope) {
         exam.DeleteQuestionPool();
@@ -65,7 +56,6 @@ protected:
         return nullptr;
     }
 
-    TempFolder dir;
     selfTestHdr settings;
     Exam exam{nullptr, &settings};
 };

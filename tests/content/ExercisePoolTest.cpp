@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ChosenCourse.h"
 #include "TempFolder.h"
 #include "TestBytes.h"
 #include "chapter/core/ExercisePool.h"
@@ -38,21 +39,11 @@ std::vector<std::string> ThaiOf(const exerciseHdr& hdr) {
     return out;
 }
 
-class ExercisePoolTest : public testing::Test {
+class ExercisePoolTest : public contenttest::ChosenCourseTest {
 protected:
     void TearDown() override {
         FreeExercisePool(hdr);
-        FreeUnitList();
-        currChapterNumber = 0;
-        currUnitNumber = 0;
-    }
-    void Choose(int position, long chapter) {
-        BuildUnitList(dir.path);
-        currUL = firstUL;
-        for (int i = 1; i < position && currUL; ++i) currUL = currUL->next;
-        ASSERT_NE(currUL, nullptr);
-        currUnitNumber = currUL->number;
-        currChapterNumber = chapter;
+        ChosenCourseTest::TearDown();
     }
     // Loads `scope` afresh and checks the pool's shape against the count.
     void Load(int scope) {
@@ -69,7 +60,6 @@ protected:
             EXPECT_EQ(hdr.lastElement, nullptr);
         }
     }
-    TempFolder dir;
     exerciseHdr hdr;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ChosenCourse.h"
 #include "TempFolder.h"
 #include "TestBytes.h"
 #include "content/FileDB.h"
@@ -15,29 +16,14 @@ using contenttest::TempFolder;
 
 namespace {
 
-class ScopeTest : public testing::Test {
+class ScopeTest : public contenttest::ChosenCourseTest {
 protected:
-    void TearDown() override {
-        FreeUnitList();
-        currChapterNumber = 0;
-        currUnitNumber = 0;
-    }
-    // Builds the list from the folder and chooses the unit at `position` (1 = first).
-    void Choose(int position, long chapter) {
-        BuildUnitList(dir.path);
-        currUL = firstUL;
-        for (int i = 1; i < position && currUL; ++i) currUL = currUL->next;
-        ASSERT_NE(currUL, nullptr);
-        currUnitNumber = currUL->number;
-        currChapterNumber = chapter;
-    }
     static int Count(int scope) { return CountElements(currUnitNumber, currChapterNumber, scope).GetElementCount(); }
     static std::vector<std::string> Thai(int scope) {
         std::vector<std::string> out;
         WalkScopeItems(scope, [&](const ScopeItem& item) { out.push_back(item.Value("THAI_STRING").utf8_string()); });
         return out;
     }
-    TempFolder dir;
 };
 
 TEST_F(ScopeTest, ChapterAndUnitScopes) {

@@ -33,6 +33,7 @@
 #include "reference/ThaiTones.h"
 #include "testing/ExamHearingSkills.h"
 #include "testing/ExamReadingSkills.h"
+#include "testing/ExamWritingSkills.h"
 #include "testing/ExamWritingSkillsReview.h"
 #include "testing/GradeTest.h"
 
@@ -71,6 +72,7 @@ const std::vector<DialogEntry>& Dialogs() {
          [] { return Open<ExercisesRecognitionAndMeaning>("Exercises -- Recognition And Meaning"); }},
         {"ExamReadingSkills", [] { return Open<ExamReadingSkills>("Thai Reading Skills - Test Question"); }},
         {"ExamHearingSkills", [] { return Open<ExamHearingSkills>("Thai Hearing Skills - Test Question"); }},
+        {"ExamWritingSkills", [] { return Open<ExamWritingSkills>("Thai Writing Skills - Test Question"); }},
         {"ExamWritingSkillsReview", [] { return Open<ExamWritingSkillsReview>("Writing Skills Review"); }},
         {"GradeTest", [] { return Open<GradeTest>("Grade Test"); }},
     };

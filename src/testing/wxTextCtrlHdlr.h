@@ -4,7 +4,7 @@
 #include <wx/textctrl.h>
 
 // A text box that, while its mode is on, writes the Thai character of the
-// Kedmanee layout for each US key typed.
+// standard Thai layout for each US key typed.
 class wxTextCtrlHdlr : public wxTextCtrl {
     wxDECLARE_EVENT_TABLE();
 

@@ -9,7 +9,7 @@ constexpr long kLastKey = 125;  // right curly bracket
 
 // By key code from 33; the grave accent (96) stays unmapped. Tone marks and
 // above and below vowels are combining characters written on their own.
-constexpr std::array<wchar_t, kLastKey - kFirstKey + 1> kKedmanee{
+constexpr std::array<wchar_t, kLastKey - kFirstKey + 1> kThaiLayout{
     0x002B, 0x002E, 0x0E52, 0x0E53, 0x0E54, 0x0E3F, 0x0E07, 0x0E56,  // from 33
     0x0E57, 0x0E55, 0x0E59, 0x0E21, 0x0E02, 0x0E43, 0x0E1D, 0x0E08,  // from 41
     0x0E45, 0x002F, 0x002D, 0x0E20, 0x0E16, 0x0E38, 0x0E36, 0x0E04,  // from 49
@@ -28,5 +28,5 @@ constexpr std::array<wchar_t, kLastKey - kFirstKey + 1> kKedmanee{
 
 wchar_t ThaiKeyCharacter(long keyCode) {
     if (keyCode < kFirstKey || keyCode > kLastKey) return 0;
-    return kKedmanee[keyCode - kFirstKey];
+    return kThaiLayout[keyCode - kFirstKey];
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The Thai Kedmanee layout laid on the US key positions, for learners
+// The standard Thai layout laid on the US key positions, for learners
 // without a Thai keyboard layout.
 
 // The character that the key with this code writes, or 0 for a key left to

@@ -18,7 +18,7 @@ struct Key {
 };
 
 // Every mapped key and what it writes, as the layout has it.
-const std::vector<Key> kKedmanee{
+const std::vector<Key> kThaiLayout{
     {33, 0x002B},  {34, 0x002E},  {35, 0x0E52},  {36, 0x0E53},  {37, 0x0E54},  {38, 0x0E3F},  {39, 0x0E07},
     {40, 0x0E56},  {41, 0x0E57},  {42, 0x0E55},  {43, 0x0E59},  {44, 0x0E21},  {45, 0x0E02},  {46, 0x0E43},
     {47, 0x0E1D},  {48, 0x0E08},  {49, 0x0E45},  {50, 0x002F},  {51, 0x002D},  {52, 0x0E20},  {53, 0x0E16},
@@ -92,9 +92,9 @@ TEST_F(ThaiKeyboardTest, ConstructedWithItsIdInModeZero) {
 }
 
 TEST_F(ThaiKeyboardTest, EveryMappedKeyWritesItsCharacter) {
-    ASSERT_EQ(kKedmanee.size(), 92u);
+    ASSERT_EQ(kThaiLayout.size(), 92u);
     box->SetMode(1);
-    for (const Key& key : kKedmanee) {
+    for (const Key& key : kThaiLayout) {
         box->Clear();
         Send(key.code);
         EXPECT_EQ(box->GetValue(), wxString(key.character, 1)) << "key code " << key.code;
@@ -167,7 +167,7 @@ TEST_F(ThaiKeyboardTest, EveryMappedKeyTypedOnTheKeyboard) {
     box->SetMode(1);
     std::string keys;
     wxString expected;
-    for (const Key& key : kKedmanee) {
+    for (const Key& key : kThaiLayout) {
         keys += char(key.code);
         expected += key.character;
     }

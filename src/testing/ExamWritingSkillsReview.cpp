@@ -69,6 +69,9 @@ void ExamWritingSkillsReview::CreateControls() {
 
     AddBlanksHint(top);
     AddButtonRow(top, across, ID_PREVIOUS33, 100, wxALIGN_CENTER | wxALL, wxALIGN_CENTER | wxALL);
+    // Nothing else claims the focus: Return, as in the other reviews, takes
+    // it instead of the learner's answer box.
+    returnButton->SetDefault();
 }
 
 void ExamWritingSkillsReview::UpdateDisplay() {

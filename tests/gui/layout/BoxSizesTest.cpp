@@ -7,8 +7,13 @@
 #include <functional>
 #include <map>
 
+#include "FakePlayer.h"
 #include "GuiTest.h"
+#include "SampleQuestions.h"
 #include "app/About.h"
+#include "chapter/ExercisesListeningAndWriting.h"
+#include "chapter/ExercisesReadingAndSpeaking.h"
+#include "chapter/ExercisesRecognitionAndMeaning.h"
 #include "chapter/ThaiChapterNotes.h"
 #include "chapter/ThaiChapterWork.h"
 #include "chapter/ThaiVocabulary.h"
@@ -19,6 +24,11 @@
 #include "reference/ThaiAlphabetVowels.h"
 #include "reference/ThaiLanguageNotes.h"
 #include "reference/ThaiTones.h"
+#include "testing/ExamHearingSkills.h"
+#include "testing/ExamReadingSkills.h"
+#include "testing/ExamWritingSkills.h"
+#include "testing/ExamWritingSkillsReview.h"
+#include "testing/GradeTest.h"
 #include "widgets/ControlSizes.h"
 
 namespace {
@@ -152,6 +162,94 @@ TEST_F(BoxSizes, DictionaryOrderAndCharacterClassStandEqually) {
     EXPECT_EQ(kind->GetSize().x, 70) << "a box that shows its text keeps its given width";
     dialog->Destroy();
     guitest::Pump();
+}
+
+class SampleCourseBoxes : public BoxSizes {
+protected:
+    void SetUp() override {
+        BoxSizes::SetUp();
+        ASSERT_TRUE(layouttest::ChooseWholeCourse());
+    }
+    guitest::FakePlayer player;
+    guitest::MessageBoxRecorder boxes;
+};
+
+// The question dialogs, in the test and in its review, over every item.
+template <class Dialog>
+void WalkQuestions(int skill, int mode, Survey& survey) {
+    layouttest::SampleQuestions course(skill);
+    ASSERT_NE(firstEQ, nullptr);
+    ceq->question = currEQ = firstEQ;
+    testingMode = mode;
+    auto* dialog = static_cast<Dialog*>(Shown(new Dialog(nullptr)));
+    course.Each([&] {
+        dialog->UpdateDisplay();
+        survey.Look(dialog);
+    });
+    dialog->Destroy();
+    guitest::Pump();
+}
+
+TEST_F(SampleCourseBoxes, QuestionDialogsShowEveryItemWhole) {
+    Survey reading, hearing, writing, review;
+    for (int mode : {0, 1}) {
+        WalkQuestions<ExamReadingSkills>(0, mode, reading);
+        WalkQuestions<ExamHearingSkills>(1, mode, hearing);
+    }
+    WalkQuestions<ExamWritingSkills>(2, 0, writing);
+    WalkQuestions<ExamWritingSkillsReview>(2, 1, review);
+    reading.ExpectNoneCut("reading question");
+    hearing.ExpectNoneCut("hearing question");
+    writing.ExpectNoneCut("writing question");
+    review.ExpectNoneCut("writing review");
+}
+
+TEST_F(SampleCourseBoxes, TheScoreShowsAWholeRunOfTheSampleCourse) {
+    numCorrect = numIncorrect = layouttest::CourseItemCount();
+    Survey survey;
+    for (float percentage : {100.0f, 0.0f}) {
+        percentageCorrect = percentage;
+        wxDialog* dialog = Shown(new GradeTest(nullptr));
+        survey.Look(dialog);
+        dialog->Destroy();
+        guitest::Pump();
+    }
+    numCorrect = numIncorrect = 0;
+    percentageCorrect = 0.0f;
+    survey.ExpectNoneCut("score");
+}
+
+// The presenters, each item of the sample course shown whole in its boxes.
+TEST_F(SampleCourseBoxes, ExercisePresentersShowEveryItemWhole) {
+    struct Shows {
+        wxString thai, phonics;
+    };
+    std::vector<Shows> items;
+    WalkScopeItems(2, [&](const ScopeItem& item) {
+        items.push_back({item.Value("THAI_STRING"), item.Value("ENGLISH_PHONICS")});
+    });
+    ASSERT_FALSE(items.empty());
+    const struct {
+        const char* name;
+        std::function<ExercisePresenter*()> make;
+    } presenters[] = {
+        {"listening", [] { return new ExercisesListeningAndWriting(nullptr); }},
+        {"reading", [] { return new ExercisesReadingAndSpeaking(nullptr); }},
+        {"recognition", [] { return new ExercisesRecognitionAndMeaning(nullptr); }},
+    };
+    for (const auto& p : presenters) {
+        Survey survey;
+        ExercisePresenter* presenter = p.make();
+        Shown(presenter);
+        for (const Shows& item : items) {
+            presenter->ThaiText()->ChangeValue(item.thai);
+            if (presenter->PhonicsText()) presenter->PhonicsText()->ChangeValue(item.phonics);
+            survey.Look(presenter);
+        }
+        presenter->Destroy();
+        guitest::Pump();
+        survey.ExpectNoneCut(p.name);
+    }
 }
 
 }  // namespace

@@ -7,9 +7,16 @@
 #include <cstdlib>
 #include <functional>
 
+#include "../questions/ModalScript.h"
+#include "FakePlayer.h"
 #include "GuiTest.h"
+#include "SampleQuestions.h"
 #include "Screenshot.h"
 #include "app/About.h"
+#include "chapter/ExercisesListeningAndWriting.h"
+#include "chapter/ExercisesReadingAndSpeaking.h"
+#include "chapter/ExercisesRecognitionAndMeaning.h"
+#include "chapter/ExercisesWizard.h"
 #include "chapter/ThaiChapterWork.h"
 #include "chapter/ThaiVocabulary.h"
 #include "content/Globals.h"
@@ -19,6 +26,12 @@
 #include "reference/ThaiAlphabetVowels.h"
 #include "reference/ThaiLanguageNotes.h"
 #include "reference/ThaiTones.h"
+#include "testing/ExamHearingSkills.h"
+#include "testing/ExamReadingSkills.h"
+#include "testing/ExamWritingSkills.h"
+#include "testing/ExamWritingSkillsReview.h"
+#include "testing/GradeTest.h"
+#include "testing/testingWizard.h"
 #include "widgets/OwnColours.h"
 
 namespace {
@@ -91,6 +104,168 @@ TEST_F(SampleCourse, OpeningGivesTheFocusToTheDefaultButton) {
         ASSERT_NE(defaultButton, nullptr) << d.name;
         EXPECT_EQ(focus, defaultButton) << d.name;
     }
+}
+
+// The focus once the dialog is up and its modal loop runs.
+wxWindow* FocusOnOpening(wxDialog* dialog) {
+    wxWindow* focus = nullptr;
+    guitest::RunModal(dialog, [&] {
+        guitest::RunUntil([] { return wxWindow::FindFocus() != nullptr; }, 3000);
+        focus = wxWindow::FindFocus();
+        dialog->EndModal(wxID_CANCEL);
+    });
+    return focus;
+}
+
+// The presenters: Return, which the recognition presenter names and the
+// other two make their default button.
+TEST_F(SampleCourse, PresentersOpenWithTheFocusOnReturn) {
+    guitest::FakePlayer player;
+    const struct {
+        const char* name;
+        std::function<ExercisePresenter*()> make;
+    } presenters[] = {
+        {"listening", [] { return new ExercisesListeningAndWriting(nullptr); }},
+        {"reading", [] { return new ExercisesReadingAndSpeaking(nullptr); }},
+        {"recognition", [] { return new ExercisesRecognitionAndMeaning(nullptr); }},
+    };
+    for (const auto& p : presenters) {
+        ExercisePresenter* presenter = p.make();
+        EXPECT_EQ(presenter->GetDefaultItem(), presenter->ReturnButton()) << p.name;
+        EXPECT_EQ(FocusOnOpening(presenter), presenter->ReturnButton()) << p.name;
+        presenter->Destroy();
+        guitest::Pump();
+    }
+}
+
+class SampleQuestionDialogs : public SampleCourse {
+protected:
+    void SetUp() override {
+        SampleCourse::SetUp();
+        ASSERT_TRUE(layouttest::ChooseWholeCourse());
+    }
+    guitest::FakePlayer player;
+    guitest::MessageBoxRecorder boxes;
+};
+
+// Each question dialog shown on the course's first question, as a run
+// shows it. The focus is where the dialog names it (Return, or the box the
+// learner types in); the writing review names none, so its default button
+// takes it.
+struct QuestionDialog {
+    const char* name;
+    int skill, mode;
+    std::function<ExamDialogBase*()> make;
+    int focusId;
+    int defaultId;  // the default button, 0 where the dialog needs none
+};
+
+const QuestionDialog kQuestionDialogs[] = {
+    {"reading", 0, 0, [] { return new ExamReadingSkills(nullptr); }, ExamReadingSkills::ID_RETURN18,
+     ExamReadingSkills::ID_RETURN18},
+    {"reading review", 0, 1, [] { return new ExamReadingSkills(nullptr); }, ExamReadingSkills::ID_RETURN18,
+     ExamReadingSkills::ID_RETURN18},
+    {"hearing", 1, 0, [] { return new ExamHearingSkills(nullptr); }, ExamHearingSkills::ID_RETURN19, 0},
+    {"hearing review", 1, 1, [] { return new ExamHearingSkills(nullptr); }, ExamHearingSkills::ID_RETURN19, 0},
+    {"writing", 2, 0, [] { return new ExamWritingSkills(nullptr); }, ExamWritingSkills::ID_ANSWERTEXT20, 0},
+    {"writing review", 2, 1, [] { return new ExamWritingSkillsReview(nullptr); }, ExamWritingSkillsReview::ID_RETURN33,
+     ExamWritingSkillsReview::ID_RETURN33},
+};
+
+// Shown as a run shows it: the dialog filled for the first question.
+template <class Dialog>
+void Fill(ExamDialogBase* base) {
+    if (auto* dialog = dynamic_cast<Dialog*>(base)) dialog->UpdateDisplay();
+}
+ExamDialogBase* Opened(const QuestionDialog& d) {
+    ExamDialogBase* dialog = d.make();
+    Fill<ExamReadingSkills>(dialog);
+    Fill<ExamHearingSkills>(dialog);
+    Fill<ExamWritingSkills>(dialog);
+    Fill<ExamWritingSkillsReview>(dialog);
+    return dialog;
+}
+
+TEST_F(SampleQuestionDialogs, OpenWithTheFocusWhereTheyNameItOrOnTheDefaultButton) {
+    for (const QuestionDialog& d : kQuestionDialogs) {
+        layouttest::SampleQuestions course(d.skill);
+        ASSERT_NE(firstEQ, nullptr);
+        course.Each([] {});  // answered, as a review finds them
+        ceq->question = currEQ = firstEQ;
+        ceq->questionNumber = 1;
+        testingMode = d.mode;
+        ExamDialogBase* dialog = Opened(d);
+        if (d.defaultId) {
+            EXPECT_EQ(dialog->GetDefaultItem(), dialog->FindWindow(d.defaultId)) << d.name;
+        }
+        EXPECT_EQ(FocusOnOpening(dialog), dialog->FindWindow(d.focusId)) << d.name;
+        dialog->Destroy();
+        guitest::Pump();
+    }
+}
+
+TEST_F(SampleQuestionDialogs, TheScoreOpensWithTheFocusOnReturn) {
+    auto* dialog = new GradeTest(nullptr);
+    EXPECT_EQ(dialog->GetDefaultItem(), dialog->FindWindow(GradeTest::ID_RETURN_ID));
+    EXPECT_EQ(FocusOnOpening(dialog), dialog->FindWindow(GradeTest::ID_RETURN_ID));
+    dialog->Destroy();
+    guitest::Pump();
+}
+
+// While a recording plays the play button is disabled: its own cyan dims.
+TEST_F(SampleQuestionDialogs, PlayButtonsDimWhilePlaying) {
+    const wxColour cyan(0, 255, 255);
+    const struct {
+        const char* name;
+        int skill, mode, playId;
+        std::function<ExamDialogBase*()> make;
+    } dialogs[] = {
+        {"hearing", 1, 0, ExamHearingSkills::ID_THAIWORDORPHRASE19, [] { return new ExamHearingSkills(nullptr); }},
+        {"writing", 2, 0, ExamWritingSkills::ID_WORDORPHRASEBTN20, [] { return new ExamWritingSkills(nullptr); }},
+        {"writing review", 2, 1, ExamWritingSkillsReview::ID_WORDORPHRASEBTN33,
+         [] { return new ExamWritingSkillsReview(nullptr); }},
+    };
+    for (const auto& d : dialogs) {
+        player.failMissingLoads = false;  // every recording plays
+        layouttest::SampleQuestions course(d.skill);
+        ASSERT_NE(firstEQ, nullptr);
+        ceq->question = currEQ = firstEQ;
+        testingMode = d.mode;
+        ExamDialogBase* dialog = Opened({d.name, d.skill, d.mode, d.make, d.playId, 0});
+        auto* play = dynamic_cast<OwnColours<wxButton>*>(dialog->FindWindow(d.playId));
+        ASSERT_NE(play, nullptr) << d.name;
+        guitest::RunModal(dialog, [&] {
+            EXPECT_EQ(play->GetForegroundColour(), cyan) << d.name;
+            guitest::Press(dialog, d.playId);
+            guitest::RunUntil([&] { return player.IsPlaying(); }, 2000);
+            EXPECT_FALSE(play->IsEnabled()) << d.name;
+            EXPECT_EQ(play->GetForegroundColour(), DisabledShade(cyan, play->GetBackgroundColour())) << d.name;
+            dialog->EndModal(wxID_CANCEL);
+        });
+        dialog->Destroy();
+        guitest::Pump();
+    }
+}
+
+// Both wizards open on their first page with the focus on Next.
+TEST_F(SampleCourse, SetUpWizardsOpenWithTheFocusOnNext) {
+    wxWindow* focus = nullptr;
+    wxWindow* next = nullptr;
+    questions::ModalScript script([&](wxDialog* wizard) {
+        next = wizard->FindWindow(wxID_FORWARD);
+        guitest::RunUntil([&] { return wxWindow::FindFocus() == next; }, 3000);
+        focus = wxWindow::FindFocus();
+        wizard->EndModal(wxID_CANCEL);
+    });
+    ExercisesWizard exercises(nullptr);
+    exercises.Run();
+    EXPECT_NE(next, nullptr);
+    EXPECT_EQ(focus, next) << "exercises";
+    focus = next = nullptr;
+    testingWizard testing(nullptr);
+    testing.Run();
+    EXPECT_NE(next, nullptr);
+    EXPECT_EQ(focus, next) << "testing";
 }
 
 // Pixels within a few steps of `colour`.

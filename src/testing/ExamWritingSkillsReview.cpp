@@ -69,9 +69,9 @@ void ExamWritingSkillsReview::CreateControls() {
 
     AddBlanksHint(top);
     AddButtonRow(top, across, ID_PREVIOUS33, 100, wxALIGN_CENTER | wxALL, wxALIGN_CENTER | wxALL);
-    // Nothing else claims the focus: Return, as in the other reviews, takes
-    // it instead of the learner's answer box.
-    returnButton->SetDefault();
+    // No button is the default here, and GTK would give the focus to the
+    // play button: Return takes it, as in the other reviews.
+    returnButton->SetFocus();
 }
 
 void ExamWritingSkillsReview::UpdateDisplay() {

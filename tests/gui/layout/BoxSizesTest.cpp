@@ -2,11 +2,13 @@
 // by card: no single-line box is narrower than its best width for any value
 // it shows, and no chooser narrower than its longest entry.
 #include <wx/combobox.h>
+#include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
 #include <functional>
 #include <map>
 
+#include "../questions/ModalScript.h"
 #include "FakePlayer.h"
 #include "GuiTest.h"
 #include "SampleQuestions.h"
@@ -29,6 +31,7 @@
 #include "testing/ExamWritingSkills.h"
 #include "testing/ExamWritingSkillsReview.h"
 #include "testing/GradeTest.h"
+#include "testing/testingWizard.h"
 #include "widgets/ControlSizes.h"
 
 namespace {
@@ -250,6 +253,31 @@ TEST_F(SampleCourseBoxes, ExercisePresentersShowEveryItemWhole) {
         guitest::Pump();
         survey.ExpectNoneCut(p.name);
     }
+}
+
+// The testing wizard's count of every item of the course, on its last page.
+TEST_F(SampleCourseBoxes, TheTestingWizardShowsTheWholeCourseCount) {
+    Survey survey;
+    wxString count;
+    questions::ModalScript script([&](wxDialog* wizard) {
+        wxDynamicCast(wizard->FindWindow(WizardPage1::ID_SCOPERADIOBOX), wxRadioBox)->SetSelection(2);
+        guitest::Press(wizard, wxID_FORWARD);
+        guitest::Press(wizard, wxID_FORWARD);
+        wxWindow* box = wizard->FindWindow(WizardPage3::ID_ELEMENTCOUNTTEXT);
+        guitest::RunUntil([] { return false; }, 150);  // the page fitted once shown
+        count = wxDynamicCast(box, wxTextCtrl)->GetValue();
+        survey.Look(box->GetParent());
+        wizard->EndModal(wxID_CANCEL);
+    });
+    selfTestHdr settings;  // where the wizard stores its choices
+    stHdr = &settings;
+    {
+        testingWizard wizard(nullptr);
+        wizard.Run();
+    }
+    stHdr = nullptr;
+    EXPECT_EQ(count, wxString::Format("%d", layouttest::CourseItemCount()));
+    survey.ExpectNoneCut("testing wizard");
 }
 
 }  // namespace

@@ -150,8 +150,8 @@ protected:
 
 // Each question dialog shown on the course's first question, as a run
 // shows it. The focus is where the dialog names it (Return, or the box the
-// learner types in); the writing review names none, so its default button
-// takes it.
+// learner types in); the writing review, which has no default button, gives
+// it to Return as the other reviews do.
 struct QuestionDialog {
     const char* name;
     int skill, mode;
@@ -169,7 +169,7 @@ const QuestionDialog kQuestionDialogs[] = {
     {"hearing review", 1, 1, [] { return new ExamHearingSkills(nullptr); }, ExamHearingSkills::ID_RETURN19, 0},
     {"writing", 2, 0, [] { return new ExamWritingSkills(nullptr); }, ExamWritingSkills::ID_ANSWERTEXT20, 0},
     {"writing review", 2, 1, [] { return new ExamWritingSkillsReview(nullptr); }, ExamWritingSkillsReview::ID_RETURN33,
-     ExamWritingSkillsReview::ID_RETURN33},
+     0},
 };
 
 // Shown as a run shows it: the dialog filled for the first question.
@@ -198,7 +198,9 @@ TEST_F(SampleQuestionDialogs, OpenWithTheFocusWhereTheyNameItOrOnTheDefaultButto
         if (d.defaultId) {
             EXPECT_EQ(dialog->GetDefaultItem(), dialog->FindWindow(d.defaultId)) << d.name;
         }
-        EXPECT_EQ(FocusOnOpening(dialog), dialog->FindWindow(d.focusId)) << d.name;
+        wxWindow* focus = FocusOnOpening(dialog);
+        EXPECT_EQ(focus, dialog->FindWindow(d.focusId))
+            << d.name << ": the focus is on " << (focus ? focus->GetId() : 0);
         dialog->Destroy();
         guitest::Pump();
     }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "StagedCourseTest.h"
 #include "../questions/ModalScript.h"
 #include "FakePlayer.h"
 #include "GuiTest.h"
@@ -103,22 +104,7 @@ std::function<wxDialog*()> Make(const wxString& caption) {
         [caption] { return new Dialog(nullptr, wxID_ANY, caption, wxDefaultPosition, wxSize(400, 300), kDialogStyle); };
 }
 
-class BoxSizes : public testing::Test {
-protected:
-    void SetUp() override {
-        dataFilesPath = guitest::StageDataFiles();
-        installPath = guitest::StageRoot();
-        BuildUnitList(dataFilesPath);
-    }
-    void TearDown() override {
-        FreeUnitList();
-        currUL = nullptr;
-        currUnitNumber = currChapterNumber = 0;
-        chapterWorkDialogEnabled = chapterWorkDialogClosing = false;
-        dataFilesPath.clear();
-        installPath.clear();
-    }
-};
+class BoxSizes : public layouttest::StagedCourseTest {};
 
 TEST_F(BoxSizes, ReferenceDialogsShowEveryValueWhole) {
     const DialogWalk walks[] = {

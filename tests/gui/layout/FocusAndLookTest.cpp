@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "StagedCourseTest.h"
 #include "../questions/ModalScript.h"
 #include "FakePlayer.h"
 #include "GuiTest.h"
@@ -43,24 +44,14 @@ std::function<wxDialog*()> Make() {
     return [] { return new Dialog(nullptr, wxID_ANY, "dialog", wxDefaultPosition, wxSize(400, 300), kDialogStyle); };
 }
 
-class SampleCourse : public testing::Test {
+class SampleCourse : public layouttest::StagedCourseTest {
 protected:
     void SetUp() override {
-        dataFilesPath = guitest::StageDataFiles();
-        installPath = guitest::StageRoot();
-        BuildUnitList(dataFilesPath);
+        StagedCourseTest::SetUp();
         ASSERT_NE(firstUL, nullptr);
         currUL = firstUL;
         currUnitNumber = firstUL->number;
         currChapterNumber = firstUL->firstChapter->number;
-    }
-    void TearDown() override {
-        FreeUnitList();
-        currUL = nullptr;
-        currUnitNumber = currChapterNumber = 0;
-        chapterWorkDialogEnabled = chapterWorkDialogClosing = false;
-        dataFilesPath.clear();
-        installPath.clear();
     }
 };
 

@@ -21,6 +21,7 @@
 #include "chapter/ExercisesListeningAndWriting.h"
 #include "chapter/ExercisesReadingAndSpeaking.h"
 #include "chapter/ExercisesRecognitionAndMeaning.h"
+#include "chapter/ExercisesWizard.h"
 #include "chapter/ThaiChapterNotes.h"
 #include "chapter/ThaiChapterWork.h"
 #include "chapter/ThaiVocabulary.h"
@@ -36,6 +37,7 @@
 #include "testing/ExamWritingSkills.h"
 #include "testing/ExamWritingSkillsReview.h"
 #include "testing/GradeTest.h"
+#include "testing/testingWizard.h"
 
 namespace {
 
@@ -44,6 +46,18 @@ constexpr long kDialogStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCL
 template <class Dialog>
 wxDialog* Open(const char* caption) {
     return new Dialog(nullptr, wxID_ANY, caption, wxDefaultPosition, wxSize(400, 300), kDialogStyle);
+}
+
+// A wizard opens on its first page, as running it does.
+template <class Wizard>
+wxDialog* OpenWizard() {
+    auto* wizard = new Wizard(nullptr);  // with its own id
+    for (wxWindow* child : wizard->GetChildren())
+        if (auto* page = dynamic_cast<wxWizardPage*>(child)) {
+            wizard->ShowPage(page);
+            break;
+        }
+    return wizard;
 }
 
 struct DialogEntry {
@@ -70,6 +84,8 @@ const std::vector<DialogEntry>& Dialogs() {
          [] { return Open<ExercisesReadingAndSpeaking>("Exercises -- Reading And Speaking"); }},
         {"ExercisesRecognitionAndMeaning",
          [] { return Open<ExercisesRecognitionAndMeaning>("Exercises -- Recognition And Meaning"); }},
+        {"ExercisesWizard", [] { return OpenWizard<ExercisesWizard>(); }},
+        {"testingWizard", [] { return OpenWizard<testingWizard>(); }},
         {"ExamReadingSkills", [] { return Open<ExamReadingSkills>("Thai Reading Skills - Test Question"); }},
         {"ExamHearingSkills", [] { return Open<ExamHearingSkills>("Thai Hearing Skills - Test Question"); }},
         {"ExamWritingSkills", [] { return Open<ExamWritingSkills>("Thai Writing Skills - Test Question"); }},

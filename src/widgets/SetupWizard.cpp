@@ -7,6 +7,9 @@
 #include <wx/stattext.h>
 #include <wx/wizard.h>
 
+#include <memory>
+#include <set>
+
 #include "content/Globals.h"
 #include "content/Paths.h"
 #include "content/Scope.h"
@@ -20,12 +23,18 @@ constexpr int kHeadingFlags = wxALL | wxALIGN_CENTER_HORIZONTAL;
 constexpr int kBorder = 5;
 
 // Hidden pages are measured before the toolkit has styled them, with fonts
-// that may be smaller than those they show in; once a page is on screen the
-// wizard grows to what it really needs, so no text is cut.
+// and paddings smaller than those they show with; once a page is on screen
+// the wizard grows to what it really needs, so no text or box is cut.
 void FitShownPage(wxWizard& wizard, wxWizardPage* page) {
+    // The sizes kept from the hidden measure are stale.
+    for (wxWindow* child : page->GetChildren()) child->InvalidateBestSize();
+    page->InvalidateBestSize();
     const wxSize need = page->GetBestSize();
     const wxSize has = page->GetSize();
-    if (need.x <= has.x && need.y <= has.y) return;
+    if (need.x <= has.x && need.y <= has.y) {
+        page->Layout();
+        return;
+    }
     wizard.GetPageAreaSizer()->SetMinSize(need);
     // The wizard keeps the size hints it was fitted with: grow it directly.
     wizard.SetMinSize(wxDefaultSize);
@@ -35,17 +44,31 @@ void FitShownPage(wxWizard& wizard, wxWizardPage* page) {
     wizard.Layout();
 }
 
-// Every page gives the focus to the default button.
-void FocusNextOnEveryPage(wxWizard& wizard) {
-    wizard.Bind(wxEVT_WIZARD_PAGE_SHOWN, [&wizard](wxWizardEvent& event) {
+// Every page gives the focus to the default button and is fitted when shown
+// and again after it is first drawn: the toolkit styles a page that was
+// hidden only when it next draws it.
+void FocusAndFitEveryPage(wxWizard& wizard) {
+    struct Watch {
+        std::set<wxWindow*> pages;
+        wxWindow* unstyled = nullptr;
+    };
+    auto watch = std::make_shared<Watch>();
+    wizard.Bind(wxEVT_WIZARD_PAGE_SHOWN, [&wizard, watch](wxWizardEvent& event) {
         event.Skip();
         if (wxWindow* next = wizard.FindWindow(wxID_FORWARD)) next->SetFocus();
-        if (wxWizardPage* page = event.GetPage()) {
-            FitShownPage(wizard, page);
+        wxWizardPage* page = event.GetPage();
+        if (!page) return;
+        FitShownPage(wizard, page);
+        watch->unstyled = page;
+        if (!watch->pages.insert(page).second) return;
+        page->Bind(wxEVT_PAINT, [&wizard, page, watch](wxPaintEvent& paint) {
+            paint.Skip();
+            if (watch->unstyled != page) return;
+            watch->unstyled = nullptr;
             wizard.CallAfter([&wizard, page] {
                 if (wizard.GetCurrentPage() == page) FitShownPage(wizard, page);
             });
-        }
+        });
     });
 }
 }  // namespace
@@ -61,7 +84,7 @@ bool CreateSetupWizard(wxWizard& wizard, wxWindow* parent, wxWindowID id, const 
     wizard.Create(parent, CreationId(id), title, bitmap, pos,
                   wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX);
     wizard.SetId(id);
-    FocusNextOnEveryPage(wizard);
+    FocusAndFitEveryPage(wizard);
     createControls();
     return true;
 }

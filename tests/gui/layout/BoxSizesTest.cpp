@@ -7,12 +7,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
-#include "StagedCourseTest.h"
 #include "../questions/ModalScript.h"
 #include "FakePlayer.h"
 #include "GuiTest.h"
 #include "SampleQuestions.h"
+#include "StagedCourseTest.h"
 #include "app/About.h"
 #include "chapter/ExercisesListeningAndWriting.h"
 #include "chapter/ExercisesReadingAndSpeaking.h"
@@ -250,9 +251,24 @@ TEST_F(SampleCourseBoxes, TheTestingWizardShowsTheWholeCourseCount) {
         guitest::Press(wizard, wxID_FORWARD);
         guitest::Press(wizard, wxID_FORWARD);
         wxWindow* box = wizard->FindWindow(WizardPage3::ID_ELEMENTCOUNTTEXT);
-        guitest::RunUntil([] { return false; }, 150);  // the page fitted once shown
+        wxWindow* page = box->GetParent();
+        // The toolkit styles the page when it first draws it; after that, and
+        // what that drawing set off, every control stands as tall as it needs,
+        // measured afresh.
+        auto painted = std::make_shared<bool>(false);
+        page->Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
+            *painted = true;
+            event.Skip();
+        });
+        guitest::RunUntil([&] { return *painted; }, 2000);
+        guitest::Pump();
+        for (wxWindow* child : page->GetChildren()) {
+            child->InvalidateBestSize();
+            EXPECT_GE(child->GetSize().y, child->GetBestSize().y)
+                << child->GetClassInfo()->GetClassName() << " " << child->GetId();
+        }
         count = wxDynamicCast(box, wxTextCtrl)->GetValue();
-        survey.Look(box->GetParent());
+        survey.Look(page);
         wizard->EndModal(wxID_CANCEL);
     });
     selfTestHdr settings;  // where the wizard stores its choices

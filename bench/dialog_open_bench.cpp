@@ -63,7 +63,14 @@ wxDialog* OpenWizard() {
 struct DialogEntry {
     const char* name;
     std::function<wxDialog*()> make;
+    mutable int controls = 0;  // windows inside it, counted on the probe
 };
+
+int CountWindows(const wxWindow* window) {
+    int n = 0;
+    for (const wxWindow* child : window->GetChildren()) n += 1 + CountWindows(child);
+    return n;
+}
 
 // Every built dialog, each made as its opener makes it. A new dialog is one
 // line here.
@@ -176,6 +183,7 @@ int main(int argc, char** argv) {
     for (const DialogEntry& entry : Dialogs()) {
         wxDialog* probe = entry.make();  // the size the empty twin takes
         const wxSize size = probe->GetSize();
+        entry.controls = CountWindows(probe);
         probe->Destroy();
         Settle();
         chapterWorkDialogEnabled = false;
@@ -189,11 +197,16 @@ int main(int argc, char** argv) {
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-32s %10s %10s %7s\n", "dialog", "open ms", "empty ms", "ratio");
+    // The time beyond the empty twin per window inside shows what each
+    // control costs the toolkit.
+    std::printf("\n%-32s %10s %10s %7s %9s %12s\n", "dialog", "open ms", "empty ms", "ratio", "windows",
+                "ms/window");
     for (const DialogEntry& entry : Dialogs()) {
         const double open = reporter.times[std::string("open/") + entry.name] * 1e3;
         const double empty = reporter.times[std::string("empty/") + entry.name] * 1e3;
-        std::printf("%-32s %10.2f %10.2f %7.2f%s\n", entry.name, open, empty, empty > 0 ? open / empty : 0.0,
+        std::printf("%-32s %10.2f %10.2f %7.2f %9d %12.3f%s\n", entry.name, open, empty,
+                    empty > 0 ? open / empty : 0.0, entry.controls,
+                    entry.controls > 0 ? (open - empty) / entry.controls : 0.0,
                     empty > 0 && open > 2 * empty ? "  over 2x" : "");
     }
     benchmark::Shutdown();

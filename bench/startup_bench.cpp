@@ -189,15 +189,22 @@ void BM_UnitListLargeUnit(benchmark::State& state) { UnitListOfLargeFile(state, 
 
 // Whole programs, from process start to exit after the first idle event:
 // the same start-up code against a bare frame, each a program of its own
-// beside this one.
+// beside this one. VELMOR_STARTUP_BEFORE may name the main-window program of
+// an earlier build, timed in the same run.
 wxString g_programFolder;
 
-void RunProgram(benchmark::State& state, const char* name) {
-    const wxString program = JoinPath(g_programFolder, name);
+void RunProgram(benchmark::State& state, const wxString& program) {
     if (!wxFileExists(program)) {
         state.SkipWithError("helper program missing");
         return;
     }
+    const auto childCpuMs = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+               (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    };
+    const double cpuBefore = childCpuMs();
     for (auto _ : state) {
         const long code = wxExecute(program, wxEXEC_SYNC | wxEXEC_NOEVENTS);
         if (code != 0) {
@@ -205,10 +212,29 @@ void RunProgram(benchmark::State& state, const char* name) {
             return;
         }
     }
+    // The programs' own processor time, which this process's clock misses.
+    if (state.iterations() > 0) state.counters["cpu_ms"] = (childCpuMs() - cpuBefore) / double(state.iterations());
 }
 
-void BM_ProgramBareFrame(benchmark::State& state) { RunProgram(state, "startup_bare_frame"); }
-void BM_ProgramMainWindow(benchmark::State& state) { RunProgram(state, "startup_main_window"); }
+void WriteInstallPath(const wxString& root) {
+    wxFile settings(SettingsFilePath(), wxFile::write);
+    const std::string text = ("InstallPath=" + root + "\n").utf8_string();
+    settings.Write(text.data(), text.size());
+}
+
+void BM_ProgramBareFrame(benchmark::State& state) {
+    RunProgram(state, JoinPath(g_programFolder, "startup_bare_frame"));
+}
+void BM_ProgramMainWindow(benchmark::State& state) {
+    RunProgram(state, JoinPath(g_programFolder, "startup_main_window"));
+}
+// The same program on the bundled sample course, as a learner starts it.
+void BM_ProgramMainWindowSampleCourse(benchmark::State& state) {
+    WriteInstallPath(wxFileName(VELMOR_STAGE_DATAFILES).GetPath());
+    RunProgram(state, JoinPath(g_programFolder, "startup_main_window"));
+    WriteInstallPath(g_root);
+}
+void BM_ProgramMainWindowBefore(benchmark::State& state) { RunProgram(state, wxGetenv("VELMOR_STARTUP_BEFORE")); }
 
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MainWindowStartUp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -217,6 +243,7 @@ BENCHMARK(BM_UnitListHugeName)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_UnitListLargeUnit)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ProgramBareFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_ProgramMainWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_ProgramMainWindowSampleCourse)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace
 
@@ -238,12 +265,13 @@ int main(int argc, char** argv) {
     if (!wxEntryStart(argc, argv)) return 2;
     wxTheApp->CallOnInit();
     wxLog::SetActiveTarget(new wxLogStderr);
-    {
-        wxFile settings(SettingsFilePath(), wxFile::write);
-        const std::string text = ("InstallPath=" + g_root + "\n").utf8_string();
-        settings.Write(text.data(), text.size());
-    }
+    WriteInstallPath(g_root);
     g_programFolder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+    if (wxGetenv("VELMOR_STARTUP_BEFORE"))
+        benchmark::RegisterBenchmark("BM_ProgramMainWindowBefore", BM_ProgramMainWindowBefore)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(3.0)
+            ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     startup::ReleaseProgram();

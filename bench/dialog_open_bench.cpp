@@ -147,6 +147,7 @@ void BM_Empty(benchmark::State& state, wxSize size) {
 // Collects each benchmark's mean real time for the table at the end.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
+    TableReporter() : ConsoleReporter(OO_Tabular) {}  // no colour codes in saved output
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)

@@ -38,6 +38,7 @@
 #include "testing/ExamWritingSkillsReview.h"
 #include "testing/GradeTest.h"
 #include "testing/testingWizard.h"
+#include "widgets/SetupWizard.h"
 
 namespace {
 
@@ -52,11 +53,7 @@ wxDialog* Open(const char* caption) {
 template <class Wizard>
 wxDialog* OpenWizard() {
     auto* wizard = new Wizard(nullptr);  // with its own id
-    for (wxWindow* child : wizard->GetChildren())
-        if (auto* page = dynamic_cast<wxWizardPage*>(child)) {
-            wizard->ShowPage(page);
-            break;
-        }
+    if (wxWizardPage* page = FirstSetupPage(*wizard)) wizard->ShowPage(page);
     return wizard;
 }
 
@@ -200,14 +197,12 @@ int main(int argc, char** argv) {
 
     // The time beyond the empty twin per window inside shows what each
     // control costs the toolkit.
-    std::printf("\n%-32s %10s %10s %7s %9s %12s\n", "dialog", "open ms", "empty ms", "ratio", "windows",
-                "ms/window");
+    std::printf("\n%-32s %10s %10s %7s %9s %12s\n", "dialog", "open ms", "empty ms", "ratio", "windows", "ms/window");
     for (const DialogEntry& entry : Dialogs()) {
         const double open = reporter.times[std::string("open/") + entry.name] * 1e3;
         const double empty = reporter.times[std::string("empty/") + entry.name] * 1e3;
-        std::printf("%-32s %10.2f %10.2f %7.2f %9d %12.3f%s\n", entry.name, open, empty,
-                    empty > 0 ? open / empty : 0.0, entry.controls,
-                    entry.controls > 0 ? (open - empty) / entry.controls : 0.0,
+        std::printf("%-32s %10.2f %10.2f %7.2f %9d %12.3f%s\n", entry.name, open, empty, empty > 0 ? open / empty : 0.0,
+                    entry.controls, entry.controls > 0 ? (open - empty) / entry.controls : 0.0,
                     empty > 0 && open > 2 * empty ? "  over 2x" : "");
     }
     benchmark::Shutdown();

@@ -100,10 +100,15 @@ void ChainSetupPages(wxWizardPageSimple* page1, wxWizardPageSimple* page2, wxWiz
     }
 }
 
-bool RunSetupWizard(wxWizard& wizard) {
+wxWizardPage* FirstSetupPage(wxWizard& wizard) {
     for (wxWindow* child : wizard.GetChildren())
-        if (auto* page = dynamic_cast<wxWizardPage*>(child)) return wizard.RunWizard(page);
-    return false;
+        if (auto* page = dynamic_cast<wxWizardPage*>(child)) return page;
+    return nullptr;
+}
+
+bool RunSetupWizard(wxWizard& wizard) {
+    wxWizardPage* page = FirstSetupPage(wizard);
+    return page && wizard.RunWizard(page);
 }
 
 bool CreateSetupPage(wxWizardPageSimple& page, wxWizard* parent, const wxBitmap& bitmap,

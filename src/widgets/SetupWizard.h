@@ -16,6 +16,7 @@ class wxRadioBox;
 class wxSizer;
 class wxWindow;
 class wxWizard;
+class wxWizardPage;
 class wxWizardPageSimple;
 
 // The picture of both wizards and every page: "wizard.png" from the data
@@ -29,6 +30,9 @@ bool CreateSetupWizard(wxWizard& wizard, wxWindow* parent, wxWindowID id, const 
 
 // Chains the three pages in order, each pair only when both exist.
 void ChainSetupPages(wxWizardPageSimple* page1, wxWizardPageSimple* page2, wxWizardPageSimple* page3);
+
+// The wizard's first page child, or null for a wizard without pages.
+wxWizardPage* FirstSetupPage(wxWizard& wizard);
 
 // Runs the wizard modally from its first page child; true for Finish, false
 // for Cancel, the close box or a wizard without pages.

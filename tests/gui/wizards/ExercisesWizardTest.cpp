@@ -131,11 +131,7 @@ TEST_F(ExercisesWizardTest, PageTextsAndRadioBoxes) {
     EXPECT_EQ(Pause()->GetRowCount(), 1u);
     EXPECT_EQ(Pause()->GetSelection(), 0);
 
-    std::vector<wxString> texts;
-    for (wxWindow* child : wizard->GetChildren())
-        if (auto* page = dynamic_cast<wxWizardPage*>(child))
-            for (wxWindow* control : page->GetChildren())
-                if (auto* text = dynamic_cast<wxStaticText*>(control)) texts.push_back(text->GetLabel());
+    const std::vector<wxString> texts = PageTexts(*wizard);
     const wxString page1 =
         "Exercises are presented to you based on the selections you make in this wizard.\n"
         "Please note that once you select your options and start the exercises, they\n"

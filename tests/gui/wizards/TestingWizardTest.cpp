@@ -137,11 +137,7 @@ TEST_F(TestingWizardTest, PageThreeControlsAndTexts) {
     EXPECT_EQ(Spin()->GetValue(), 0);
     EXPECT_GE(Spin()->GetSize().x, 60);
 
-    std::vector<wxString> texts;
-    for (wxWindow* child : wizard->GetChildren())
-        if (auto* page = dynamic_cast<wxWizardPage*>(child))
-            for (wxWindow* control : page->GetChildren())
-                if (auto* text = dynamic_cast<wxStaticText*>(control)) texts.push_back(text->GetLabel());
+    const std::vector<wxString> texts = PageTexts(*wizard);
     EXPECT_EQ(texts, (std::vector<wxString>{"Testing Options", "Testing Options", "Testing Options",
                                             "Based on the previous options you selected, this value\n"
                                             "represents the number of elements that can be included\n"

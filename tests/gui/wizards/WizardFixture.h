@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/filefn.h>
+#include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/wizard.h>
 
@@ -104,6 +105,16 @@ inline void Help(wxWizard& wizard) { guitest::Press(&wizard, wxID_HELP); }
 inline wxString PageName(wxWizard& wizard) {
     wxWizardPage* page = wizard.GetCurrentPage();
     return page ? wxString(page->GetClassInfo()->GetClassName()) : wxString();
+}
+
+// The labels of every page's static texts, page by page, top to bottom.
+inline std::vector<wxString> PageTexts(wxWizard& wizard) {
+    std::vector<wxString> texts;
+    for (wxWindow* child : wizard.GetChildren())
+        if (auto* page = dynamic_cast<wxWizardPage*>(child))
+            for (wxWindow* control : page->GetChildren())
+                if (auto* text = dynamic_cast<wxStaticText*>(control)) texts.push_back(text->GetLabel());
+    return texts;
 }
 
 template <class Control>

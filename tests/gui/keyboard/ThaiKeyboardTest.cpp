@@ -64,11 +64,7 @@ protected:
     // Shows the frame and gives the box the keyboard focus, so that the
     // simulator's keys arrive as a learner's do.
     void ShowFocused() {
-        frame->Show();
-        frame->Raise();
-        box->SetFocus();
-        guitest::RunUntil([this] { return wxWindow::FindFocus() == box && box->IsShownOnScreen(); }, 3000);
-        ASSERT_EQ(wxWindow::FindFocus(), box);
+        ASSERT_TRUE(guitest::FocusForKeys(box));
     }
     // Types with the simulator and waits until the box has taken all of it.
     void Type(const std::function<void(wxUIActionSimulator&)>& keys, size_t expectedLength) {

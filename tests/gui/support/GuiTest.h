@@ -3,6 +3,7 @@
 // Helpers for driving real windows under Xvfb without waiting in real time.
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/radiobox.h>
 #include <wx/string.h>
 #include <wx/timer.h>
 #include <wx/window.h>
@@ -26,10 +27,23 @@ bool RunUntil(std::function<bool()> done, int timeoutMs);
 // not heard).
 void Tick(wxTimer& timer);
 
+// Shows the window `control` stands in, gives it the focus and runs the
+// event loop until the keyboard's focus is there. Returns whether it came.
+bool FocusForKeys(wxWindow* control);
+
 // Types ASCII text into `control` with real key presses (through the X
 // server, as a keyboard would) once it has the focus, and runs the event loop
 // until `arrived` says the keys got there. Returns whether they did.
 bool TypeInto(wxWindow* control, const std::string& text, std::function<bool()> arrived);
+
+// Clicks an entry of a radio box with the real mouse once it stands on
+// screen, and runs the event loop until the box reports the click (it
+// reports a click on the entry already chosen too). Returns whether it did.
+bool ClickRadioEntry(wxRadioBox* radio, int entry);
+
+// Clicks the middle of `window` with the real mouse once it stands on
+// screen, and runs the event loop until `arrived` says the click got there.
+bool Click(wxWindow* window, std::function<bool()> arrived);
 
 // Sends a button press the way a click does: wxEVT_BUTTON from the button.
 void Press(wxWindow* button);

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 
 #include "GuiTest.h"
 
@@ -49,12 +50,13 @@ protected:
 
 // GTK reports a widget misused by our code (sized below its minimum, shown
 // before it has a size) through GLib's log, not through wx: a critical line,
-// or a warning that an allocation came out negative, fails the running test.
+// or a warning that an allocation came out negative or below the widget's
+// minimum, fails the running test.
 bool IsToolkitFault(GLogLevelFlags level, const char* message) {
     if (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL)) return true;
     if (!(level & G_LOG_LEVEL_WARNING) || !message) return false;
     return strstr(message, "Negative content") || strstr(message, "attempt to allocate widget with width -") ||
-           strstr(message, "attempt to allocate widget with height -");
+           strstr(message, "attempt to allocate widget with height -") || strstr(message, "smaller than min-size");
 }
 
 GLogWriterOutput ToolkitLogWriter(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data) {
@@ -105,12 +107,20 @@ void Pump() {
 }
 
 bool RunUntil(std::function<bool()> done, int timeoutMs) {
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
+    // Inside a modal loop that loop dispatches: the toolkit ends only the
+    // active loop, so a dialog ended meanwhile must find its own active.
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    std::unique_ptr<wxGUIEventLoop> own;
+    std::unique_ptr<wxEventLoopActivator> activation;
+    if (!loop) {
+        own = std::make_unique<wxGUIEventLoop>();
+        activation = std::make_unique<wxEventLoopActivator>(own.get());
+        loop = own.get();
+    }
     const wxLongLong end = wxGetLocalTimeMillis() + timeoutMs;
     while (!done()) {
         if (wxGetLocalTimeMillis() > end) return false;
-        loop.DispatchTimeout(20);
+        loop->DispatchTimeout(20);
         wxTheApp->ProcessPendingEvents();
     }
     return true;
@@ -121,17 +131,86 @@ void Tick(wxTimer& timer) {
     timer.Notify();
 }
 
-bool TypeInto(wxWindow* control, const std::string& text, std::function<bool()> arrived) {
+namespace {
+// Shows the window `control` stands in, in front, and runs the event loop
+// until `ready` holds.
+bool ShowForInput(wxWindow* control, const std::function<bool()>& ready) {
     wxWindow* top = wxGetTopLevelParent(control);
     top->Show();
     top->Raise();
-    // Without a window manager the window needs a moment to be mapped.
-    RunUntil([] { return false; }, 300);
-    control->SetFocus();
-    RunUntil([] { return false; }, 100);
+    return RunUntil([&] { return top->IsShownOnScreen() && ready(); }, 5000);
+}
+
+// A click with the real mouse, and the event loop run until it has arrived.
+bool ClickAt(wxPoint screen, std::function<bool()> arrived) {
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(screen);
+    mouse.MouseClick();
+    return RunUntil(std::move(arrived), 3000);
+}
+}  // namespace
+
+bool FocusForKeys(wxWindow* control) {
+    // Focusing a box that has the focus already would make the toolkit
+    // select its text again, as no learner's key press does.
+    if (wxWindow::FindFocus() != control) control->SetFocus();
+    // The window must be active too: the toolkit names a focus it has only
+    // asked for, before the keyboard's focus arrives.
+    auto* top = static_cast<wxTopLevelWindow*>(wxGetTopLevelParent(control));
+    return ShowForInput(control, [top, control] { return top->IsActive() && wxWindow::FindFocus() == control; });
+}
+
+bool TypeInto(wxWindow* control, const std::string& text, std::function<bool()> arrived) {
+    if (!FocusForKeys(control)) {
+        ADD_FAILURE() << "the box never took the keyboard's focus";
+        return false;
+    }
     wxUIActionSimulator keyboard;
     keyboard.Text(text.c_str());
     return RunUntil(std::move(arrived), 3000);
+}
+
+bool ClickRadioEntry(wxRadioBox* radio, int entry) {
+    // The box knows where its entries stand once it has laid them out on
+    // screen; the middle of the entry is clicked.
+    wxPoint middle;
+    auto located = [&] {
+        auto hit = [&](int x, int y) { return radio->GetItemFromPoint(wxPoint(x, y)) == entry; };
+        const wxRect box = radio->GetScreenRect();
+        for (int y = box.GetTop(); y <= box.GetBottom(); y += 4)
+            for (int x = box.GetLeft(); x <= box.GetRight(); x += 4) {
+                if (!hit(x, y)) continue;
+                int right = x, bottom = y;
+                while (hit(right + 1, y)) ++right;
+                while (hit(x, bottom + 1)) ++bottom;
+                middle = wxPoint((x + right) / 2, (y + bottom) / 2);
+                return true;
+            }
+        return false;
+    };
+    if (!ShowForInput(radio, located)) {
+        ADD_FAILURE() << "entry " << entry << " never stood on screen";
+        return false;
+    }
+    int reported = 0;
+    auto count = [&reported](wxCommandEvent& event) {
+        ++reported;
+        event.Skip();  // the dialog handles it as ever
+    };
+    radio->Bind(wxEVT_RADIOBOX, count);
+    const bool arrived = ClickAt(middle, [&] { return reported > 0; });
+    radio->Unbind(wxEVT_RADIOBOX, count);
+    return arrived;
+}
+
+bool Click(wxWindow* window, std::function<bool()> arrived) {
+    if (!ShowForInput(window, [window] { return window->IsShownOnScreen(); })) {
+        ADD_FAILURE() << "the window never stood on screen";
+        return false;
+    }
+    const wxRect area = window->GetScreenRect();
+    return ClickAt(wxPoint(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2),
+                   std::move(arrived));
 }
 
 void Press(wxWindow* button) {

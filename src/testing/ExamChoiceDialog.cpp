@@ -23,6 +23,7 @@ void ExamChoiceDialog::AddAnswerRadioBox(wxSizer* top, wxWindowID id) {
 void ExamChoiceDialog::UpdateDisplay() {
     const examQuestion& question = Shown();
     answerRadioBox->SetSelection(question.selection);  // raises no selection event
+    handledSelection = question.selection;
     previousButton->Enable(!IsFirst());
     gradeTestButton->Disable();
     for (wxTextCtrl* box : Choices()) {
@@ -53,8 +54,13 @@ void ExamChoiceDialog::UpdateDisplay() {
 }
 
 void ExamChoiceDialog::SelectionChanged() {
+    // The toolkit reports a click on the entry already chosen as a selection
+    // too; only a change counts.
+    const int selection = answerRadioBox->GetSelection();
+    if (selection == handledSelection) return;
+    handledSelection = selection;
     if (testingMode != 0) return;  // a review only shows what was chosen
-    if (answerRadioBox->GetSelection() == 0) {
+    if (selection == 0) {
         previousButton->Disable();
         nextButton->Disable();
         gradeTestButton->Disable();

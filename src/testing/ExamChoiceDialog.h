@@ -30,7 +30,7 @@ protected:
 
     // "No Selection ", " A " to " D" in one row.
     void AddAnswerRadioBox(wxSizer* top, wxWindowID id);
-    // The radio box's selection changed (never by UpdateDisplay).
+    // The radio box reported a selection (never one UpdateDisplay made).
     void SelectionChanged();
     // A button ended the showing: its code and the radio box's selection.
     void EndChoiceShowing(int action);
@@ -46,4 +46,5 @@ protected:
 
 private:
     ReviewLook review;
+    int handledSelection = 0;  // what the box showed when last displayed or handled
 };

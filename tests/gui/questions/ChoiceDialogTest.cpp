@@ -173,6 +173,33 @@ TYPED_TEST(ChoiceDialogTest, ARevisitedLastQuestionGradesOnlyAfterAnotherLetter)
     this->ExpectButtons(false, false, false, "No Selection");
 }
 
+struct ClickCase {
+    int number, count, stored, click;
+    bool previous, next, grade;
+};
+
+// With the real mouse: the toolkit reports a click on the entry already
+// chosen as a selection too, and that click must change nothing.
+TYPED_TEST(ChoiceDialogTest, ClickingTheChosenAnswerAgainChangesNothing) {
+    const ClickCase cases[] = {
+        {3, 3, 2, 2, true, false, false},   // a revisited last question stays ungraded
+        {2, 3, 0, 0, true, false, false},   // an unanswered question can still go back
+        {1, 3, 3, 3, false, true, false},
+        {3, 3, 2, 3, true, false, true},    // another letter grades
+        {2, 3, 4, 0, false, false, false},  // a change to "No Selection "
+    };
+    for (const ClickCase& c : cases) {
+        const std::string where = "question " + std::to_string(c.number) + " of " + std::to_string(c.count) +
+                                  ", stored " + std::to_string(c.stored) + ", clicking " + std::to_string(c.click);
+        this->dialog.reset();
+        this->Display(c.number, c.count, c.stored, 0);
+        wxRadioBox* radio = Radio(this->dialog.get(), TypeParam::kRadio);
+        ASSERT_TRUE(guitest::ClickRadioEntry(radio, c.click)) << where;
+        EXPECT_EQ(radio->GetSelection(), c.click) << where;
+        this->ExpectButtons(c.previous, c.next, c.grade, where);
+    }
+}
+
 TYPED_TEST(ChoiceDialogTest, TheDisplaysOwnSelectionRaisesNoSelectionEvent) {
     this->Open();
     int events = 0;

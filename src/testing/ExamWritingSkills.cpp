@@ -54,6 +54,7 @@ void ExamWritingSkills::CreateControls() {
                                            wxTE_CENTRE, wxDefaultValidator, wxTextCtrlNameStr),
                         ID_ANSWERTEXT20);
     UseAnswerLook(answerText);
+    answerText->Bind(wxEVT_SET_FOCUS, &ExamWritingSkills::OnAnswerFocus, this);
     top->Add(answerText, 0, wxEXPAND | wxALL, 5);
     top->Add(new wxStaticText(this, wxID_STATIC, _("Write the Thai word or phrase for the description shown above.")),
              0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
@@ -77,6 +78,17 @@ void ExamWritingSkills::UpdateDisplay() {
     soundFileFound = false;
     answerText->SetMode(1);
     ShowRecording();
+}
+
+void ExamWritingSkills::OnAnswerFocus(wxFocusEvent& event) {
+    event.Skip();
+    // The toolkit selects the whole text of a box that takes the focus once
+    // this event is handled; the learner's next key would replace the answer.
+    CallAfter([this] {
+        long from = 0, to = 0;
+        answerText->GetSelection(&from, &to);
+        if (from == 0 && from != to && to == answerText->GetLastPosition()) answerText->SetInsertionPointEnd();
+    });
 }
 
 void ExamWritingSkills::EndWritingShowing(int action, bool emptyAfter) {

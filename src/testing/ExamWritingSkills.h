@@ -49,6 +49,8 @@ public:
     void OnTimerEvent(wxTimerEvent& event);
 
 private:
+    // The focus back in the answer box goes on after the answer.
+    void OnAnswerFocus(wxFocusEvent& event);
     // Hands the typed text on; moving to another question empties the box.
     void EndWritingShowing(int action, bool emptyAfter);
 

@@ -170,14 +170,27 @@ TEST_F(WritingDialogTest, KeysTypedOnAUsKeyboardWriteThaiAndTheTextGoesToTheEngi
     Answer()->SetMode(0);
     Show(2, 3);  // every display switches the mapping on again
     guitest::RunModal(dialog.get(), [&] {
-        guitest::RunUntil([&] { return wxWindow::FindFocus() == Answer(); }, 2000);
-        wxUIActionSimulator keys;
-        keys.Text("dk1 lv");
-        guitest::RunUntil([&] { return Answer()->GetValue().length() >= 6; }, 2000);
+        EXPECT_TRUE(guitest::TypeInto(Answer(), "dk1 lv", [&] { return Answer()->GetValue().length() >= 6; }));
         guitest::Press(dialog.get(), Dialog::ID_NEXT20);
     });
     EXPECT_EQ(ceq->answer, wxString::FromUTF8("\u0e01\u0e32\u0e45 \u0e2a\u0e2d"));
     EXPECT_EQ(Text(dialog.get(), kAnswer), "") << "Next empties the box";
+}
+
+// Real keys and a real click: the play button gives the focus back to the
+// answer box, and what the learner types next goes after the answer.
+TEST_F(WritingDialogTest, TypingAfterPlayAddsToTheAnswer) {
+    WriteRecording("q1.wav");
+    Show(1, 3);
+    wxWindow* play = dialog->FindWindow(kPlay);
+    guitest::RunModal(dialog.get(), [&] {
+        ASSERT_TRUE(guitest::TypeInto(Answer(), "8j", [&] { return Answer()->GetValue().length() == 2; }));
+        ASSERT_TRUE(guitest::Click(play, [&] { return !play->IsEnabled() && wxWindow::FindFocus() == Answer(); }))
+            << "the recording plays and the answer box has the focus again";
+        EXPECT_TRUE(guitest::TypeInto(Answer(), "t", [&] { return Answer()->GetValue() != wxString::FromUTF8("\u0e04\u0e48"); }));
+        guitest::Press(dialog.get(), Dialog::ID_RETURN20);
+    });
+    EXPECT_EQ(ceq->answer, wxString::FromUTF8("\u0e04\u0e48\u0e30"));
 }
 
 }  // namespace

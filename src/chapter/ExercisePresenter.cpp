@@ -98,6 +98,10 @@ void ExercisePresenter::BuildControls() {
 
 void ExercisePresenter::UpdateDisplay() {
     item = exerciseItem;
+    // Continue, which may hold the focus since it was pressed, goes off: the
+    // default button takes the focus rather than the read-only Thai box, to
+    // which the toolkit would hand it.
+    returnButton->SetFocus();
     continueButton->Disable();
     steps->PrepareItem();
     if (item && player && player->PrepareExisting(item->pronounciationFile)) {

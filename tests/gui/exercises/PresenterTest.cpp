@@ -423,6 +423,28 @@ TEST_P(PresenterItem, FocusIsOnReturnWhileAnItemIsShown) {
     EXPECT_EQ(focused, presenter->ReturnButton());
 }
 
+// Continue clicked for real has the focus when the next item disables it:
+// the focus goes to Return, not on to the read-only Thai box.
+TEST_P(PresenterItem, AfterContinueTheFocusIsOnReturn) {
+    continueWithExercises = true;
+    wxButton* continueButton = nullptr;
+    const ItemLog log = RunItem(0, [&](ItemLog&) {
+        continueButton = presenter->ContinueButton();
+        EXPECT_TRUE(guitest::Click(continueButton, [&] { return !presenter->IsModal(); }));
+    });
+    ASSERT_TRUE(log.continueEverEnabled);
+    presenter->UpdateDisplay();
+    wxWindow* focused = nullptr;
+    guitest::RunModal(presenter, [&] {
+        guitest::RunUntil([&] { return wxWindow::FindFocus() != nullptr; }, 3000);
+        guitest::Pump();
+        focused = wxWindow::FindFocus();
+        guitest::Press(presenter->ReturnButton());
+    });
+    EXPECT_FALSE(continueButton->IsEnabled());
+    EXPECT_EQ(focused, presenter->ReturnButton()) << (focused ? focused->GetId() : 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Presenters, PresenterTest, testing::ValuesIn(Kinds()), KindName);
 INSTANTIATE_TEST_SUITE_P(Presenters, PresenterItem, testing::ValuesIn(Kinds()), KindName);
 

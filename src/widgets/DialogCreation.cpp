@@ -7,6 +7,12 @@
 bool CreateDialogWindow(wxDialog& dialog, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                         const wxSize& size, long style, const std::function<void()>& createControls) {
     dialog.SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+#ifdef __WXGTK__
+    // This toolkit makes a window with a border style of its own undecorated:
+    // no title bar, no close box, nothing to move it by. The manager's frame
+    // is the border of a window with a caption.
+    if (style & wxCAPTION) style &= ~(wxSIMPLE_BORDER | wxNO_BORDER);
+#endif
     if (!dialog.wxDialog::Create(parent, CreationId(id), caption, pos, size, style)) return false;
     dialog.SetId(id);
     createControls();

@@ -166,7 +166,8 @@ TEST_F(EngineTest, PresentersAreMadeWithTheirIdsCaptionsStylesAndParent) {
         EXPECT_EQ(s.parent, &parent);
         for (long flag : {long(wxCAPTION), long(wxRESIZE_BORDER), long(wxSYSTEM_MENU), long(wxCLOSE_BOX)})
             EXPECT_EQ(s.style & flag, flag) << kind.name;
-        EXPECT_EQ((s.style & wxSIMPLE_BORDER) != 0, kind.skill == 1) << kind.name;
+        // A border style would leave it without the manager's frame here.
+        EXPECT_EQ(s.style & (wxSIMPLE_BORDER | wxNO_BORDER), 0) << kind.name;
     }
     ExpectCleanEnd();
 }

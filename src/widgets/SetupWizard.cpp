@@ -44,30 +44,38 @@ void FitShownPage(wxWizard& wizard, wxWizardPage* page) {
     wizard.Layout();
 }
 
-// Every page gives the focus to the default button and is fitted when shown
-// and again after it is first drawn: the toolkit styles a page that was
-// hidden only when it next draws it.
+// Every page gives the focus to the default button and is fitted when shown.
+// A page that was hidden is styled in the toolkit's next layout pass, before
+// it is drawn: until its first drawing the page is fitted again whenever it
+// is sized, so that no control is ever laid out squeezed, and once more
+// after that drawing.
 void FocusAndFitEveryPage(wxWizard& wizard) {
     struct Watch {
-        std::set<wxWindow*> pages;
-        wxWindow* unstyled = nullptr;
+        std::set<wxWindow*> watched, drawn;
+        bool fitting = false;
     };
     auto watch = std::make_shared<Watch>();
-    wizard.Bind(wxEVT_WIZARD_PAGE_SHOWN, [&wizard, watch](wxWizardEvent& event) {
+    auto refit = [&wizard, watch](wxWizardPage* page) {
+        if (watch->fitting || wizard.GetCurrentPage() != page) return;
+        watch->fitting = true;
+        FitShownPage(wizard, page);
+        watch->fitting = false;
+    };
+    wizard.Bind(wxEVT_WIZARD_PAGE_SHOWN, [&wizard, watch, refit](wxWizardEvent& event) {
         event.Skip();
         if (wxWindow* next = wizard.FindWindow(wxID_FORWARD)) next->SetFocus();
         wxWizardPage* page = event.GetPage();
         if (!page) return;
-        FitShownPage(wizard, page);
-        watch->unstyled = page;
-        if (!watch->pages.insert(page).second) return;
-        page->Bind(wxEVT_PAINT, [&wizard, page, watch](wxPaintEvent& paint) {
+        refit(page);
+        if (!watch->watched.insert(page).second) return;
+        page->Bind(wxEVT_SIZE, [page, watch, refit](wxSizeEvent& size) {
+            size.Skip();
+            if (!watch->drawn.count(page)) refit(page);
+        });
+        page->Bind(wxEVT_PAINT, [&wizard, page, watch, refit](wxPaintEvent& paint) {
             paint.Skip();
-            if (watch->unstyled != page) return;
-            watch->unstyled = nullptr;
-            wizard.CallAfter([&wizard, page] {
-                if (wizard.GetCurrentPage() == page) FitShownPage(wizard, page);
-            });
+            if (!watch->drawn.insert(page).second) return;
+            wizard.CallAfter([page, refit] { refit(page); });
         });
     });
 }

@@ -252,17 +252,20 @@ TEST_F(SampleCourseBoxes, TheTestingWizardShowsTheWholeCourseCount) {
         guitest::Press(wizard, wxID_FORWARD);
         wxWindow* box = wizard->FindWindow(WizardPage3::ID_ELEMENTCOUNTTEXT);
         wxWindow* page = box->GetParent();
-        // The toolkit styles the page when it first draws it; after that, and
-        // what that drawing set off, every control stands as tall as it needs,
-        // measured afresh.
+        // Once the page is drawn, styled as the learner sees it, every control
+        // stands as tall as it needs, measured afresh. A single-line box's own
+        // estimate grows with the height it is given, so the toolkit judges
+        // those: one given less than its minimum fails the run through the
+        // toolkit's log.
         auto painted = std::make_shared<bool>(false);
         page->Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
             *painted = true;
             event.Skip();
         });
-        guitest::RunUntil([&] { return *painted; }, 2000);
+        EXPECT_TRUE(guitest::RunUntil([&] { return *painted; }, 5000));
         guitest::Pump();
         for (wxWindow* child : page->GetChildren()) {
+            if (auto* text = dynamic_cast<wxTextCtrl*>(child); text && text->IsSingleLine()) continue;
             child->InvalidateBestSize();
             EXPECT_GE(child->GetSize().y, child->GetBestSize().y)
                 << child->GetClassInfo()->GetClassName() << " " << child->GetId();

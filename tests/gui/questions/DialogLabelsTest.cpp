@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "FakePlayer.h"
@@ -21,17 +22,18 @@ const char* const kBlanksHint =
     "is how Thai is actually written.  Also because when your answers are checked, if there\n"
     "are spaces between words, the answer will be flagged as being incorrect.";
 
-std::vector<wxString> StaticTexts(wxWindow* dialog) {
-    std::vector<wxString> texts;
+// As UTF-8, so that a failure prints the texts.
+std::vector<std::string> StaticTexts(wxWindow* dialog) {
+    std::vector<std::string> texts;
     for (wxWindow* child : dialog->GetChildren())
-        if (auto* text = dynamic_cast<wxStaticText*>(child)) texts.push_back(text->GetLabel());
+        if (auto* text = dynamic_cast<wxStaticText*>(child)) texts.push_back(text->GetLabel().utf8_string());
     return texts;
 }
 
 struct LabelCase {
     const char* name;
     std::function<wxDialog*()> make;
-    std::vector<wxString> texts;
+    std::vector<std::string> texts;
 };
 
 class DialogLabelsTest : public questions::QuestionFixture {

@@ -36,8 +36,8 @@ TEST_F(PresenterLabelsTest, EachLabelStandsRightBelowTheBoxItNames) {
     for (size_t i = 1; i < std::size(column); ++i) {
         const wxRect above = column[i - 1]->GetRect();
         const wxRect below = column[i]->GetRect();
-        EXPECT_GE(below.GetTop(), above.GetBottom()) << "window " << i << " of the column starts above window "
-                                                     << i - 1 << " ends";
+        EXPECT_GT(below.GetTop(), above.GetBottom())
+            << "window " << i << " of the column starts above window " << i - 1 << " ends";
     }
     // A label is centred under its box, not beside it.
     for (const auto& [box, label] : {std::pair{phonics, phonicsLabel}, std::pair{meaning, meaningLabel}}) {

@@ -101,8 +101,8 @@ TEST_F(ReviewNavigationTest, PreviousStepsBackOneQuestionAtATimeInTheDialogOfEac
     Add(1, "h2");
     Add(2, "w3");
     Add(0, "r4");
-    const std::vector<int> moves = {kNext,     kNext, kPrevious, kPrevious, kNext, kNext,
-                                    kNext,     kPrevious, kPrevious, kPrevious, kPrevious, kReturn};
+    const std::vector<int> moves = {kNext, kNext,     kPrevious, kPrevious, kNext,     kNext,
+                                    kNext, kPrevious, kPrevious, kPrevious, kPrevious, kReturn};
     const std::vector<int> numbers = {1, 2, 3, 2, 1, 2, 3, 4, 3, 2, 1, 1};
     const std::vector<Seen> seen = Review(moves);
     ASSERT_EQ(seen.size(), numbers.size());

@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/radiobox.h>
 #include <wx/utils.h>
 
 #include <cstdio>
@@ -63,8 +64,12 @@ struct DialogEntry {
     mutable int controls = 0;  // windows inside it, counted on the probe
 };
 
+// A radio box's buttons are no windows of ours, but the toolkit builds,
+// measures and styles each one as a widget of its own (and a radio button
+// costs it several times a plain control): they count here.
 int CountWindows(const wxWindow* window) {
     int n = 0;
+    if (const auto* radio = dynamic_cast<const wxRadioBox*>(window)) n += static_cast<int>(radio->GetCount());
     for (const wxWindow* child : window->GetChildren()) n += 1 + CountWindows(child);
     return n;
 }

@@ -5,7 +5,9 @@
 
 #include "../questions/ModalScript.h"
 #include "ExamFixture.h"
+#include "FakePlayer.h"
 #include "chapter/ThaiChapterWork.h"
+#include "testing/testingWizard.h"
 
 using namespace examtest;
 using namespace testbytes;
@@ -54,15 +56,20 @@ protected:
         guitest::Pump();
         EXPECT_EQ(stHdr, nullptr);
     }
-    // Leaves page 1 and page 2 forward with the reading box as given, then
+    // Leaves page 1 and page 2 forward with the skill boxes as given, then
     // presses Finish.
-    static void FinishWizard(wxDialog* dialog, bool reading) {
+    static void FinishWizard(wxDialog* dialog, bool reading, bool hearing = false, bool writing = false) {
         auto* wizard = dynamic_cast<wxWizard*>(dialog);
         ASSERT_NE(wizard, nullptr);
         guitest::Press(wizard, wxID_FORWARD);
-        auto* box = wxDynamicCast(wizard->FindWindow(300001), wxCheckBox);
-        ASSERT_NE(box, nullptr);
-        box->SetValue(reading);
+        const std::pair<int, bool> boxes[] = {{WizardPage2::ID_READINGCHECKBOX, reading},
+                                              {WizardPage2::ID_HEARINGCHECKBOX, hearing},
+                                              {WizardPage2::ID_WRITINGCHECKBOX, writing}};
+        for (const auto& [id, checked] : boxes) {
+            auto* box = wxDynamicCast(wizard->FindWindow(id), wxCheckBox);
+            ASSERT_NE(box, nullptr) << id;
+            box->SetValue(checked);
+        }
         guitest::Press(wizard, wxID_FORWARD);
         guitest::Press(wizard, wxID_FORWARD);  // Finish
     }
@@ -101,6 +108,54 @@ TEST_F(ProgressTestingTest, FinishingWithoutASkillSaysSoAndRunsNothing) {
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "No Self Testing Catagories Selected");
     EXPECT_EQ(boxes.Boxes()[0].message, kNoSkillText);
+    ExpectAllFreed();
+}
+
+// Any one skill is enough for a test, in the dialog of that skill; none
+// gives the message.
+TEST_F(ProgressTestingTest, EachSingleSkillRunsItsTestAndNoSkillSaysSo) {
+    struct SkillCase {
+        const char* name;
+        bool reading, hearing, writing;
+        wxWindowID dialog, returnButton;  // 0: no test
+    };
+    const SkillCase cases[] = {
+        {"reading only", true, false, false, 180000, 180010},
+        {"hearing only", false, true, false, 190000, 190010},
+        {"writing only", false, false, true, 200000, 200007},
+        {"no skill", false, false, false, 0, 0},
+    };
+    guitest::FakePlayer fake;
+    for (const SkillCase& c : cases) {
+        shown.clear();
+        guitest::MessageBoxRecorder boxes;
+        int skills[3] = {-1, -1, -1};
+        PressProgressTesting([&](wxDialog* dialog) {
+            if (dialog->GetId() == 300000) {
+                FinishWizard(dialog, c.reading, c.hearing, c.writing);
+                return;
+            }
+            skills[0] = stHdr->testReading;
+            skills[1] = stHdr->testHearing;
+            skills[2] = stHdr->testWriting;
+            if (c.returnButton)
+                guitest::Press(dialog, c.returnButton);
+            else
+                dialog->EndModal(wxID_CANCEL);
+        });
+        if (c.dialog) {
+            EXPECT_EQ(shown, (std::vector<wxWindowID>{300000, c.dialog})) << c.name;
+            EXPECT_EQ(skills[0], c.reading) << c.name;
+            EXPECT_EQ(skills[1], c.hearing) << c.name;
+            EXPECT_EQ(skills[2], c.writing) << c.name;
+            EXPECT_TRUE(boxes.Boxes().empty()) << c.name;
+        } else {
+            EXPECT_EQ(shown, (std::vector<wxWindowID>{300000})) << c.name;
+            ASSERT_EQ(boxes.Boxes().size(), 1u) << c.name;
+            EXPECT_EQ(boxes.Boxes()[0].caption, "No Self Testing Catagories Selected");
+            EXPECT_EQ(boxes.Boxes()[0].message, kNoSkillText);
+        }
+    }
     ExpectAllFreed();
 }
 

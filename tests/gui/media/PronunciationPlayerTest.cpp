@@ -342,6 +342,34 @@ TEST_F(RealPlayer, AFileThatIsNoSoundCountsAsMissingAtEveryPress) {
     }
 }
 
+// The presenters load an item's recording once and play it two or three
+// times: every playback plays the whole recording again and is seen ending.
+TEST_F(RealPlayer, OneLoadedRecordingPlaysThreeTimesOverInFull) {
+    constexpr int kMilliseconds = 300;
+    dir.Write("replay.wav", Wav(kMilliseconds));
+    PlayingDialog d(Preparation::ExistenceTest, false);
+    d.Show();
+    wxWindow* media = d.FindWindow("mediaCtrl");
+    ASSERT_NE(media, nullptr);
+    int finished = 0;
+    media->Bind(wxEVT_MEDIA_FINISHED, [&](wxMediaEvent& event) {
+        ++finished;
+        event.Skip();
+    });
+    ASSERT_TRUE(d.player->PrepareExisting("replay.wav"));
+    for (int round = 1; round <= 3; ++round) {
+        const wxLongLong start = wxGetLocalTimeMillis();
+        d.player->Play();
+        EXPECT_FALSE(d.player->IsStopped()) << "playback " << round;
+        ASSERT_TRUE(guitest::RunUntil([&] { return d.player->IsStopped(); }, 8000)) << "playback " << round;
+        const wxLongLong took = wxGetLocalTimeMillis() - start;
+        EXPECT_EQ(finished, round) << "the control reported the end of playback " << round;
+        EXPECT_GE(took.GetValue(), kMilliseconds) << "playback " << round << " ended before it could have played";
+        EXPECT_FALSE(d.player->IsUnplayable()) << "playback " << round;
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(RealPlayer, StepMachinesSeeAShortOrUnplayableRecordingEndSoon) {
     dir.Write("short.wav", Wav(40));
     dir.Write("junk.wav", std::string(4000, '\x5a'));

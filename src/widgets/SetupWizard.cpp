@@ -7,8 +7,10 @@
 #include <wx/stattext.h>
 #include <wx/wizard.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "content/Globals.h"
 #include "content/Paths.h"
@@ -23,61 +25,92 @@ constexpr int kHeadingFlags = wxALL | wxALIGN_CENTER_HORIZONTAL;
 constexpr int kBorder = 5;
 
 // Hidden pages are measured before the toolkit has styled them, with fonts
-// and paddings smaller than those they show with; once a page is on screen
-// the wizard grows to what it really needs, so no text or box is cut.
-void FitShownPage(wxWizard& wizard, wxWizardPage* page) {
-    // The sizes kept from the hidden measure are stale.
-    for (wxWindow* child : page->GetChildren()) child->InvalidateBestSize();
-    page->InvalidateBestSize();
-    const wxSize need = page->GetBestSize();
-    const wxSize has = page->GetSize();
-    if (need.x <= has.x && need.y <= has.y) {
-        page->Layout();
-        return;
-    }
-    wizard.GetPageAreaSizer()->SetMinSize(need);
-    // The wizard keeps the size hints it was fitted with: grow it directly.
-    wizard.SetMinSize(wxDefaultSize);
-    wxSize grow = need - has;
-    grow.IncTo(wxSize(0, 0));
-    wizard.SetSize(wizard.GetSize() + grow);
-    wizard.Layout();
-}
+// and paddings smaller than those they show with; once a page is shown, and
+// again once it is styled, the wizard grows to what the page really needs,
+// so no text or box is cut. Every page gives the focus to the default button.
+class PageFitter {
+public:
+    explicit PageFitter(wxWizard& wizard) : wizard(wizard) {}
 
-// Every page gives the focus to the default button and is fitted when shown.
-// A page that was hidden is styled in the toolkit's next layout pass, before
-// it is drawn: until its first drawing the page is fitted again whenever it
-// is sized, so that no control is ever laid out squeezed, and once more
-// after that drawing.
-void FocusAndFitEveryPage(wxWizard& wizard) {
-    struct Watch {
-        std::set<wxWindow*> watched, drawn;
-        bool fitting = false;
-    };
-    auto watch = std::make_shared<Watch>();
-    auto refit = [&wizard, watch](wxWizardPage* page) {
-        if (watch->fitting || wizard.GetCurrentPage() != page) return;
-        watch->fitting = true;
-        FitShownPage(wizard, page);
-        watch->fitting = false;
-    };
-    wizard.Bind(wxEVT_WIZARD_PAGE_SHOWN, [&wizard, watch, refit](wxWizardEvent& event) {
-        event.Skip();
+    void Watch(const std::shared_ptr<PageFitter>& self) {
+        wizard.Bind(wxEVT_WIZARD_PAGE_SHOWN, [self](wxWizardEvent& event) {
+            event.Skip();
+            self->PageShown(self, event.GetPage());
+        });
+        wizard.Bind(wxEVT_SIZE, [self](wxSizeEvent& event) {
+            if (self->Overtaken(event.GetSize())) return;
+            event.Skip();
+        });
+    }
+
+private:
+    void PageShown(const std::shared_ptr<PageFitter>& self, wxWizardPage* page) {
         if (wxWindow* next = wizard.FindWindow(wxID_FORWARD)) next->SetFocus();
-        wxWizardPage* page = event.GetPage();
         if (!page) return;
-        refit(page);
-        if (!watch->watched.insert(page).second) return;
-        page->Bind(wxEVT_SIZE, [page, watch, refit](wxSizeEvent& size) {
+        Refit(page);
+        if (!watched.insert(page).second) return;
+        // The toolkit styles a page that was hidden in its next layout pass,
+        // which sizes the page before drawing it: until the page is first
+        // drawn it is fitted whenever it is sized, and once more after that.
+        page->Bind(wxEVT_SIZE, [self, page](wxSizeEvent& size) {
             size.Skip();
-            if (!watch->drawn.count(page)) refit(page);
+            if (!self->drawn.count(page)) self->Refit(page);
         });
-        page->Bind(wxEVT_PAINT, [&wizard, page, watch, refit](wxPaintEvent& paint) {
+        page->Bind(wxEVT_PAINT, [self, page](wxPaintEvent& paint) {
             paint.Skip();
-            if (!watch->drawn.insert(page).second) return;
-            wizard.CallAfter([page, refit] { refit(page); });
+            if (!self->drawn.insert(page).second) return;
+            self->wizard.CallAfter([self, page] { self->Refit(page); });
         });
-    });
+    }
+
+    void Refit(wxWizardPage* page) {
+        if (fitting || wizard.GetCurrentPage() != page) return;
+        fitting = true;
+        // The sizes kept from an earlier measure are stale.
+        for (wxWindow* child : page->GetChildren()) child->InvalidateBestSize();
+        page->InvalidateBestSize();
+        const wxSize need = page->GetBestSize();
+        const wxSize has = page->GetSize();
+        if (need.x <= has.x && need.y <= has.y) {
+            page->Layout();
+        } else {
+            wizard.GetPageAreaSizer()->SetMinSize(need);
+            // The wizard keeps the size hints it was fitted with: grow it directly.
+            wizard.SetMinSize(wxDefaultSize);
+            wxSize grow = need - has;
+            grow.IncTo(wxSize(0, 0));
+            Grow(wizard.GetSize() + grow);
+            wizard.Layout();
+        }
+        fitting = false;
+    }
+
+    // The window manager answers each resize in its own time: an answer to an
+    // earlier request may come after a later one was made, and laying the
+    // wizard out for it would squeeze the page the later size was asked for.
+    void Grow(const wxSize& size) {
+        overtaken.push_back(wizard.GetSize());
+        if (requested != wxDefaultSize) overtaken.push_back(requested);
+        requested = size;
+        wizard.SetSize(size);
+    }
+    bool Overtaken(const wxSize& size) {
+        if (size == requested) return false;
+        if (std::find(overtaken.begin(), overtaken.end(), size) != overtaken.end()) return true;
+        overtaken.clear();  // a size the learner or the manager chose
+        return false;
+    }
+
+    wxWizard& wizard;
+    std::set<wxWindow*> watched, drawn;
+    bool fitting = false;
+    wxSize requested = wxDefaultSize;
+    std::vector<wxSize> overtaken;
+};
+
+void FocusAndFitEveryPage(wxWizard& wizard) {
+    auto fitter = std::make_shared<PageFitter>(wizard);
+    fitter->Watch(fitter);
 }
 }  // namespace
 

@@ -49,13 +49,15 @@ procedure contour: .tone$
     .s[3] = 4
   else
     # The dip comes late enough to be heard after a voiced initial.
-    .n = 3
+    .n = 4
     .t[1] = 0
     .s[1] = 0.5
     .t[2] = 0.5
     .s[2] = -3
-    .t[3] = 1
-    .s[3] = 5.5
+    .t[3] = 0.9
+    .s[3] = 6
+    .t[4] = 1
+    .s[4] = 6.5
   endif
 endproc
 

@@ -61,6 +61,9 @@ procedure contour: .tone$
   endif
 endproc
 
+# The overlap-add fills unvoiced stretches with randomly placed periods:
+# a fixed seed makes every build's recordings the same, byte for byte.
+random_initializeWithSeedUnsafelyButPredictably (19)
 lines = Read Strings from raw text file: plan$
 count = Get number of strings
 parts = 0
@@ -101,7 +104,6 @@ for i to count
   endfor
   start = Get time from frame number: first
   stopAt = Get time from frame number: last
-  removeObject: intensity
   # Where the voice sounds.
   selectObject: raw
   pitch = To Pitch: 0, 75, 400
@@ -119,6 +121,34 @@ for i to count
     endif
   endfor
   removeObject: pitch
+  # The vowel: the voiced frames within 12 dB of the loudest. The contour is
+  # laid over it, so a quiet voiced initial or final (a nasal) holds the
+  # contour's first or last level and every turn falls where it is heard.
+  n1 = v1
+  n2 = v2
+  if v1 >= 0 and v2 > v1 + 0.02
+    selectObject: intensity
+    loud = Get maximum: v1, v2, "Parabolic"
+    n1 = v2
+    n2 = v1
+    for k to frames
+      t = Get time from frame number: k
+      if t >= v1 and t <= v2
+        v = Get value in frame: k
+        if v <> undefined
+          if v > loud - 12
+            n1 = min(n1, t)
+            n2 = max(n2, t)
+          endif
+        endif
+      endif
+    endfor
+    if n2 < n1 + 0.02
+      n1 = v1
+      n2 = v2
+    endif
+  endif
+  removeObject: intensity
   # A final stop is unreleased: the syllable ends with the closure, before
   # the burst. A glottal stop ends the voice at once, without the creak.
   if (stop or glottal) and v2 > 0
@@ -137,13 +167,15 @@ for i to count
   if v1 >= 0 and v2 > v1 + 0.02
     v1 = v1 - start
     v2 = v2 - start
+    n1 = n1 - start
+    n2 = n2 - start
     selectObject: part
     manipulation = To Manipulation: 0.01, 75, 600
     tier = Extract pitch tier
     Remove points between: 0, 1000
     @contour: tone$
     for p to contour.n
-      Add point: v1 + contour.t[p] * (v2 - v1), mid * 2 ^ (contour.s[p] / 12)
+      Add point: n1 + contour.t[p] * (n2 - n1), mid * 2 ^ (contour.s[p] / 12)
     endfor
     selectObject: manipulation
     plusObject: tier
@@ -175,8 +207,10 @@ for i to count
   if stop
     gap = gap + 0.05
   endif
+  # The recording ends in a little silence, so the last voice is not cut
+  # at the file's end.
   if i = count
-    gap = 0
+    gap = 0.05
     if stop
       gap = 0.06
     endif

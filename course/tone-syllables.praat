@@ -121,16 +121,15 @@ for i to count
     endif
   endfor
   removeObject: pitch
-  # The vowel: the voiced frames within 12 dB of the loudest. The contour is
-  # laid over it, so a quiet voiced initial or final (a nasal) holds the
-  # contour's first or last level and every turn falls where it is heard.
+  # The tone lies on the rhyme: from the first voiced frame within 12 dB of
+  # the loudest to the end of the voice. A quiet voiced initial (a nasal)
+  # holds the contour's first level, so the turns fall where they are heard.
   n1 = v1
   n2 = v2
   if v1 >= 0 and v2 > v1 + 0.02
     selectObject: intensity
     loud = Get maximum: v1, v2, "Parabolic"
     n1 = v2
-    n2 = v1
     for k to frames
       t = Get time from frame number: k
       if t >= v1 and t <= v2
@@ -138,14 +137,12 @@ for i to count
         if v <> undefined
           if v > loud - 12
             n1 = min(n1, t)
-            n2 = max(n2, t)
           endif
         endif
       endif
     endfor
     if n2 < n1 + 0.02
       n1 = v1
-      n2 = v2
     endif
   endif
   removeObject: intensity

@@ -119,7 +119,7 @@ bool IsStop(const std::string& final) { return final == "p" || final == "t" || f
 int VoicedMs(const Syllable& s, const std::string& initialPhonemes) {
     const bool sonorantFinal = !s.final.empty() && !IsStop(s.final);
     int ms = s.longVowel ? (IsStop(s.final) ? 300 : sonorantFinal ? 400 : 360)
-                         : (IsStop(s.final) ? 140 : sonorantFinal ? 200 : 170);
+                         : (IsStop(s.final) ? 140 : sonorantFinal ? 180 : 170);
     const char c = initialPhonemes.empty() ? '?' : initialPhonemes.back();
     if (c == 'b' || c == 'd' || c == 'N' || c == 'l' || c == 'm' || c == 'n' || c == 'r' || c == 'w' || c == 'j')
         ms += 40;

@@ -113,8 +113,8 @@ TEST(CourseCompiler, ListsEachRecordingWithItsPhonemesAndWords) {
     ASSERT_EQ(dir.Compile({"a.txt", "b.txt"}, true), 0) << dir.errors;
     EXPECT_EQ(dir.Read("list.tsv"),
               "hello.wav\tth/s'a/L/170/ th/w'at/L/180/s th/d'i/M/400/w\tสวัสดี\tsà-wàt-dii\n"
-              "cons01.wav\tth/k'O/M/360/w th/k'ai/L/200/w\tกอ ไก่\tgaaw gài\n"
-              "mark.wav\tth/m'ai/H/240/w th/?'ek/L/300/sw\tไม้เอก\tmái èek\n");
+              "cons01.wav\tth/k'O/M/360/w th/k'ai/L/180/w\tกอ ไก่\tgaaw gài\n"
+              "mark.wav\tth/m'ai/H/220/w th/?'ek/L/300/sw\tไม้เอก\tmái èek\n");
     // The spoken words are not part of the stored value.
     const Elements a = ReadBack(dir.path + "/a.lzq");
     ASSERT_GE(a.size(), 9u);
@@ -130,20 +130,20 @@ TEST(CourseCompiler, TurnsPhonemicFormsIntoEnginePhonemes) {
         {"khráp", "th/kh|r'ap/H/180/sw"},        // aspirated cluster, short, high, unreleased p
         {"khâa", "th/kh'a/F/360/w"},             // long vowel, falling
         {"khâ", "th/kh'a?/F/170/gw"},            // short open syllable ends in a glottal stop
-        {"gài bpùu dtào", "th/k'ai/L/200/w th/p'u/L/360/w th/t'aw/L/200/w"},  // unaspirated g bp dt; ไ- and เ-า
+        {"gài bpùu dtào", "th/k'ai/L/180/w th/p'u/L/360/w th/t'aw/L/180/w"},  // unaspirated g bp dt; ไ- and เ-า
         {"bâan dèk", "th/b'an/F/440/w th/d'ek/L/180/sw"},                     // voiced b and d
         {"chaa jaan", "th/tSh'a/M/360/w th/tS'an/M/400/w"},
-        {"nguu yin fan", "th/N'u/M/400/w th/j'in/M/240/w th/f'an/M/200/w"},
+        {"nguu yin fan", "th/N'u/M/400/w th/j'in/M/220/w th/f'an/M/180/w"},
         {"sǎawng", "th/s'ON/R/400/w"},                      // ɔ
         {"sǎam-sìp", "th/s'am/R/400/ th/s'ip/L/140/sw"},    // the same rising tone before another syllable
-        {"phǒm bpen", "th/ph'om/R/200/w th/p'en/M/200/w"},
-        {"khǎeng phaaeng", "th/kh'EN/R/200/w th/ph'EN/M/400/w"},  // short and long แ-
-        {"chûee mùeen nùeng", "ko/tSh'u-/F/360/w ko/m'u-n/L/440/w ko/n'u-N/L/240/w"},  // ɯ from the close table
+        {"phǒm bpen", "th/ph'om/R/180/w th/p'en/M/180/w"},
+        {"khǎeng phaaeng", "th/kh'EN/R/180/w th/ph'EN/M/400/w"},  // short and long แ-
+        {"chûee mùeen nùeng", "ko/tSh'u-/F/360/w ko/m'u-n/L/440/w ko/n'u-N/L/220/w"},  // ɯ from the close table
         {"jeer riian dûuai", "th/tS'@/M/360/w th/r'i@n/M/440/w th/d'u@j/F/440/w"},
         {"rueea à-ràawy", "th/r'W@/M/400/w th/?'a/L/170/ th/r'Oj/L/440/w"},
-        {"khâao hǐu láaew", "th/kh'aw/F/400/w th/h'iw/R/200/w th/l'Ew/H/440/w"},
+        {"khâao hǐu láaew", "th/kh'aw/F/400/w th/h'iw/R/180/w th/l'Ew/H/440/w"},
         {"glâi khwǎa bplaa dtrong phrûng",
-         "th/k|l'ai/F/240/w th/kh|w'a/R/400/w th/p|l'a/M/400/w th/t|r'oN/M/240/w th/ph|r'uN/F/240/w"},
+         "th/k|l'ai/F/220/w th/kh|w'a/R/400/w th/p|l'a/M/400/w th/t|r'oN/M/220/w th/ph|r'uN/F/220/w"},
         {"náam", "th/n'am/H/440/w"},  // combining marks read as the letters
     };
     for (const auto& [form, engine] : cases) {

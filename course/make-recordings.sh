@@ -1,19 +1,36 @@
 #!/bin/sh
 # make-recordings.sh LIST DATADIR WORKDIR
-# Speaks every recording of LIST ("file<TAB>phoneme input<TAB>thai text" per
-# line, written by the course compiler) into DATADIR. WORKDIR keeps the
-# speech engine's voice and, for each recording, the input it was made from,
-# so a recording is made again only when its input changes or the file is
+# Speaks every recording of LIST ("file<TAB>syllables<TAB>thai text<TAB>
+# phonemic form" per line, written by the course compiler) into DATADIR.
+# WORKDIR keeps, for each recording, the input it was made from, so a
+# recording is made again only when its input changes or the file is
 # missing. Recordings to make are spoken in parallel, one job per processor.
 set -eu
 
 # One recording: --one WORKDIR DATADIR NAME (run by the parallel jobs below).
+# The engine says each syllable on its own, flat; the Praat script gives each
+# its tone and length and joins them.
 if [ "${1:-}" = "--one" ]; then
   work=$2
   data=$3
   name=$4
-  # -z: no pause after the last word, so the file ends with the voice.
-  espeak-ng --path="$work/engine" -v velmor -s 130 -z -w "$data/$name.tmp$$" -f "$work/pending/$name.in"
+  here=$(dirname "$0")
+  set -f  # '?' is a phoneme here, not a pattern
+  IFS= read -r input <"$work/pending/$name.in"
+  i=0
+  : >"$work/pending/$name.plan"
+  for token in $input; do
+    i=$((i + 1))
+    IFS=/ read -r table phonemes tone ms flags <<EOF_TOKEN
+$token
+EOF_TOKEN
+    wav="$work/pending/$name.$i.wav"
+    espeak-ng -v "$table" -s 130 -z -w "$wav" "[[$phonemes]]"
+    printf '%s %s %s %s\n' "$wav" "$tone" "$ms" "${flags:--}" >>"$work/pending/$name.plan"
+  done
+  praat --run "$here/tone-syllables.praat" "$work/pending/$name.plan" "$data/$name.tmp$$" >/dev/null
+  set +f
+  rm -f "$work/pending/$name".*.wav "$work/pending/$name.plan"
   mv -f "$data/$name.tmp$$" "$data/$name"
   mv -f "$work/pending/$name.want" "$work/texts/$name.txt"
   exit 0
@@ -24,39 +41,23 @@ data=$2
 work=$3
 mkdir -p "$data" "$work/texts" "$work/pending"
 rm -f "$work/pending"/*
+# Praat reads a relative path from its script's folder.
+data=$(cd "$data" && pwd)
+work=$(cd "$work" && pwd)
 
-# The voice: the engine's Mandarin phonemes and tones (its level 33 and 55,
-# low 21, falling 51 and dipping 214 lie close to the five Thai tones), a
-# pitch range wide enough for them to be heard apart, and stressed syllables
-# lengthened so that the long vowels (given the stress) are twice as long as
-# the short ones. The engine reads its voices below its data folder, so
-# this one gets a folder of its own beside the installed data.
-voice='name velmor
-language cmn
-phonemes cmn
-dictionary th
-pitch 90 200
-stressLength 120 120 120 120 250 250 250 250'
-installed=$(espeak-ng --version | sed -n 's/.*Data at: *//p')
-engine="$work/engine/espeak-ng-data"
-mkdir -p "$engine/lang" "$engine/voices"
-for f in phondata phonindex phontab intonations th_dict; do
-  ln -sf "$installed/$f" "$engine/$f"
-done
-printf '%s\n' "$voice" >"$engine/lang/velmor"
-# Changing this recipe (the voice, the options) makes all again.
-recipe="6 -s 130 -z $(printf '%s' "$voice" | tr '\n' ';')"
+# Changing this recipe (the engine's options, the Praat script) makes all again.
+recipe="7 -s 130 -z $(cksum <"$(dirname "$0")/tone-syllables.praat")"
 
 tab=$(printf '\t')
 todo=0
 # Each kept input is one line, read without starting a process, so a build
 # that changes nothing here stays quick.
-while IFS="$tab" read -r name input thai; do
+while IFS="$tab" read -r name input thai phonemic; do
   [ -n "$name" ] || continue
   case $name in
     */* | .*) echo "$list: refusing recording name '$name'" >&2; exit 1 ;;
   esac
-  : "$thai"  # kept in the list for readers; the input is what is spoken
+  : "$thai" "$phonemic"  # kept in the list for readers; the input is what is spoken
   want="$recipe [[$input]]"
   have=
   if [ -f "$data/$name" ] && [ -f "$work/texts/$name.txt" ]; then
@@ -64,7 +65,7 @@ while IFS="$tab" read -r name input thai; do
   fi
   [ "$have" = "$want" ] && continue
   printf '%s\n' "$want" >"$work/pending/$name.want"
-  printf '[[%s]]\n' "$input" >"$work/pending/$name.in"
+  printf '%s\n' "$input" >"$work/pending/$name.in"
   todo=$((todo + 1))
 done <"$list"
 

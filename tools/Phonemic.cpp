@@ -7,14 +7,14 @@
 namespace phonemic {
 namespace {
 
-// Initials in the course's letters and the engine's phonemes (the Mandarin
-// table: p t k unaspirated, ph th kh aspirated; its b and d are voiced).
-// Longest spellings first, so that "bpl" is not read as "b" + "pl".
+// Initials in the course's letters and the engine's phonemes (p t k
+// unaspirated, ph th kh aspirated, b and d voiced). Longest spellings first,
+// so that "bpl" is not read as "b" + "pl".
 const std::array<std::pair<const char*, const char*>, 32> kInitials = {{
     {"bpl", "p|l"},  {"bpr", "p|r"}, {"dtr", "t|r"}, {"khl", "kh|l"}, {"khr", "kh|r"}, {"khw", "kh|w"}, {"phl", "ph|l"},
-    {"phr", "ph|r"}, {"bp", "p"},    {"dt", "t"},    {"ch", "tS;h"},  {"kh", "kh"},    {"ng", "N"},     {"ph", "ph"},
+    {"phr", "ph|r"}, {"bp", "p"},    {"dt", "t"},    {"ch", "tSh"},   {"kh", "kh"},    {"ng", "N"},     {"ph", "ph"},
     {"th", "th"},    {"gl", "k|l"},  {"gr", "k|r"},  {"gw", "k|w"},   {"b", "b"},      {"d", "d"},      {"f", "f"},
-    {"g", "k"},      {"h", "h"},     {"j", "tS;"},   {"l", "l"},      {"m", "m"},      {"n", "n"},      {"r", "r"},
+    {"g", "k"},      {"h", "h"},     {"j", "tS"},    {"l", "l"},      {"m", "m"},      {"n", "n"},      {"r", "r"},
     {"s", "s"},      {"w", "w"},     {"y", "j"},     {"", "?"},  // a vowel-initial syllable starts with a glottal stop
 }};
 
@@ -24,12 +24,13 @@ struct VowelForm {
     bool isLong;
 };
 
-// Thai has no ɯ or ɔ in the Mandarin table: ɯ takes its ɤ (o-), ɤ the schwa,
-// ɔ the back a, ɯa the rounded-front glide; every other vowel has its own.
+// The engine's Thai table has ɔ and the back ɯə; its ɯ is too open (it
+// lies on ɤ), so ɯ comes from the Korean table, the one close back
+// unrounded vowel the engine has. Length is set after synthesis.
 const std::array<VowelForm, 24> kVowels = {{
-    {"ueea", "y@", true}, {"uea", "y@", false}, {"uee", "o-", true}, {"aae", "E", true},  {"aaw", "A", true},
-    {"eer", "@", true},   {"iia", "iE", true},  {"uua", "u@", true}, {"ue", "o-", false}, {"ae", "E", false},
-    {"aa", "a", true},    {"aw", "A", false},   {"er", "@", false},  {"ee", "e", true},   {"ia", "iE", false},
+    {"ueea", "W@", true}, {"uea", "W@", false}, {"uee", "u-", true}, {"aae", "E", true},  {"aaw", "O", true},
+    {"eer", "@", true},   {"iia", "i@", true},  {"uua", "u@", true}, {"ue", "u-", false}, {"ae", "E", false},
+    {"aa", "a", true},    {"aw", "O", false},   {"er", "@", false},  {"ee", "e", true},   {"ia", "i@", false},
     {"ii", "i", true},    {"oo", "o", true},    {"ua", "u@", false}, {"uu", "u", true},   {"a", "a", false},
     {"e", "e", false},    {"i", "i", false},    {"o", "o", false},   {"u", "u", false},
 }};
@@ -48,10 +49,10 @@ const std::array<std::pair<const char*, const char*>, 11> kFinals = {{
     {"i", "y"},
 }};
 
-const char* FinalPhoneme(const std::string& final) {
+std::string FinalPhoneme(const std::string& final) {
     if (final == "ng") return "N";
     if (final == "y") return "j";
-    return final.c_str();  // p t k m n w are the engine's own
+    return final;  // p t k m n w are the engine's own
 }
 
 bool StartsWith(const std::string& s, size_t at, const char* prefix) {
@@ -95,25 +96,41 @@ bool ToneLetter(char32_t cp, char& base, Tone& tone) {
 
 bool IsVowelLetter(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
-std::string ToneDigits(Tone tone, bool last) {
+char ToneCode(Tone tone) {
     switch (tone) {
         case Tone::Mid:
-            return "33";
+            return 'M';
         case Tone::Low:
-            return "21";
+            return 'L';
         case Tone::Falling:
-            return "51";
+            return 'F';
         case Tone::High:
-            return "55";
+            return 'H';
         case Tone::Rising:
-            // The engine says a dipping tone before another syllable as its
-            // low half; there the plain rise keeps the tone rising.
-            return last ? "214" : "35";
+            return 'R';
     }
-    return "33";
+    return 'M';
 }
 
-std::string EngineSyllable(const Syllable& s, bool lastOfWord, bool last) {
+bool IsStop(const std::string& final) { return final == "p" || final == "t" || final == "k"; }
+
+// How long the voice sounds in the syllable, in ms: a long vowel about
+// twice a short one; a voiced initial or a sonorant final adds its own.
+int VoicedMs(const Syllable& s, const std::string& initialPhonemes) {
+    const bool sonorantFinal = !s.final.empty() && !IsStop(s.final);
+    int ms = s.longVowel ? (IsStop(s.final) ? 300 : sonorantFinal ? 400 : 360)
+                         : (IsStop(s.final) ? 140 : sonorantFinal ? 180 : 170);
+    const char c = initialPhonemes.empty() ? '?' : initialPhonemes.back();
+    if (c == 'b' || c == 'd' || c == 'N' || c == 'l' || c == 'm' || c == 'n' || c == 'r' || c == 'w' || c == 'j')
+        ms += 40;
+    return ms;
+}
+
+// One syllable as "table/phonemes/tone/voiced ms/flags": each syllable is
+// spoken on its own and then given its tone and length, so its tone does
+// not depend on its neighbours. Flags: s a final stop (said unreleased),
+// g a final glottal stop, w the end of a word.
+std::string EngineSyllable(const Syllable& s, bool lastOfWord) {
     std::string initial;
     for (const auto& [spelling, phonemes] : kInitials) {
         if (s.initial == spelling) {
@@ -128,18 +145,22 @@ std::string EngineSyllable(const Syllable& s, bool lastOfWord, bool last) {
             break;
         }
     }
+    const std::string table = vowel == "u-" ? "ko" : "th";
     std::string final = s.final;
-    // The engine's own short diphthongs for ไ- / ใ- and เ-า.
-    if (s.vowel == "a" && final == "y") vowel = "ai", final.clear();
-    if (s.vowel == "a" && final == "w") vowel = "Au", final.clear();
-    // Length comes from the stress the voice lengthens; a short open
-    // syllable at the end of a word closes in a glottal stop, as Thai says it.
-    std::string out =
-        initial + "|" + (s.longVowel ? "'" : "") + vowel + (s.longVowel ? ":" : "") + ToneDigits(s.tone, last);
+    if (s.vowel == "a" && final == "y") vowel = "ai", final.clear();  // ไ- and ใ-
+    std::string out = table + "/" + initial + "'" + vowel;
+    // A short open syllable at the end of a word closes in a glottal stop.
+    const bool glottal = final.empty() && lastOfWord && !s.longVowel && vowel != "ai";
     if (!final.empty())
-        out += std::string("|") + FinalPhoneme(final);
-    else if (lastOfWord && !s.longVowel && vowel != "ai" && vowel != "Au")
-        out += "|?";
+        out += FinalPhoneme(final);
+    else if (glottal)
+        out += "?";
+    out += "/";
+    out += ToneCode(s.tone);
+    out += "/" + std::to_string(VoicedMs(s, initial)) + "/";
+    if (IsStop(final)) out += 's';
+    if (glottal) out += 'g';
+    if (lastOfWord) out += 'w';
     return out;
 }
 
@@ -259,9 +280,8 @@ bool ToEngineInput(const std::string& form, std::string& input, std::string& err
                 error = "syllable '" + words[w][k] + "': " + why;
                 return false;
             }
-            if (k > 0) input += '|';
-            const bool lastOfWord = k + 1 == words[w].size();
-            input += EngineSyllable(s, lastOfWord, lastOfWord && w + 1 == words.size());
+            if (k > 0) input += ' ';
+            input += EngineSyllable(s, k + 1 == words[w].size());
         }
     }
     return true;

@@ -1,7 +1,11 @@
 #pragma once
 
 // The course's phonemic spelling of Thai (the ENGLISH_PHONICS form: "sà-wàt-dii
-// khráp") turned into phoneme input for the speech engine.
+// khráp") turned into input for the recording build: one token per syllable,
+// "table/phonemes/tone/voiced ms/flags", for example "th/kh|r'ap/H/180/sw"
+// (the speech engine's phoneme table and phonemes, the tone as M L F H R,
+// how long the voice sounds, s for a final stop, g for a final glottal stop
+// and w for a word's end).
 //
 // A form is words split by blanks, words split into syllables by '-'. Each
 // syllable is initial + vowel + final in the course's letters; the first vowel
@@ -25,8 +29,8 @@ struct Syllable {
 // Reads one syllable ("khráp"); false and a reason when it is not one.
 bool ReadSyllable(const std::string& text, Syllable& out, std::string& error);
 
-// The engine's phoneme input for a whole form, without the surrounding
-// brackets; false and a reason (naming the syllable) when the form cannot be read.
+// The tokens of a whole form, split by blanks; false and a reason (naming the
+// syllable) when the form cannot be read.
 bool ToEngineInput(const std::string& form, std::string& input, std::string& error);
 
 }  // namespace phonemic

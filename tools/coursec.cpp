@@ -4,7 +4,7 @@
 //
 // Each SOURCE (e.g. Unit01.txt) becomes OUTDIR/Unit01.lzq. With --recordings,
 // LIST receives one line per recording the sources name:
-// "file<TAB>speech engine phoneme input<TAB>thai text".
+// "file<TAB>speech engine input<TAB>thai text<TAB>phonemic form".
 //
 // Source syntax, one element per line:
 //   # comment                  ignored, as are blank lines
@@ -391,7 +391,7 @@ int main(int argc, char** argv) {
         for (const Recording& r : recordings) {
             if (written[r.file]) continue;
             written[r.file] = true;
-            list << r.file << '\t' << r.engine << '\t' << r.text << '\n';
+            list << r.file << '\t' << r.engine << '\t' << r.text << '\t' << r.phonemic << '\n';
         }
         if (!WriteText(listPath, list.str())) {
             std::cerr << listPath << ": cannot write the recording list\n";

@@ -112,42 +112,45 @@ TEST(CourseCompiler, ListsEachRecordingWithItsPhonemesAndWords) {
     dir.Write("b.txt", "TONEMARK_PRONOUNCIATION_FILE: mark.wav|ไม้เอก|mái èek\n");
     ASSERT_EQ(dir.Compile({"a.txt", "b.txt"}, true), 0) << dir.errors;
     EXPECT_EQ(dir.Read("list.tsv"),
-              "hello.wav\ts|a21|w|a21|t|d|'i:33\tสวัสดี\n"
-              "cons01.wav\tk|'A:33 k|ai21\tกอ ไก่\n"
-              "mark.wav\tm|ai55 ?|'e:21|k\tไม้เอก\n");
+              "hello.wav\tth/s'a/L/170/ th/w'at/L/180/s th/d'i/M/400/w\tสวัสดี\tsà-wàt-dii\n"
+              "cons01.wav\tth/k'O/M/360/w th/k'ai/L/180/w\tกอ ไก่\tgaaw gài\n"
+              "mark.wav\tth/m'ai/H/220/w th/?'ek/L/300/sw\tไม้เอก\tmái èek\n");
     // The spoken words are not part of the stored value.
     const Elements a = ReadBack(dir.path + "/a.lzq");
     ASSERT_GE(a.size(), 9u);
     EXPECT_EQ(a[8], (std::pair<std::string, std::string>{"PRONOUNCIATION", "cons01.wav\n"}));
 }
 
-// How each part of a syllable reaches the engine: initial, vowel and its
-// length, final, tone.
+// How each part of a syllable reaches the recording build: the engine's
+// table and phonemes (initial, vowel, final), the tone, how long the voice
+// sounds (a long vowel about twice a short one) and the flags for a final
+// stop, a final glottal stop and a word's end.
 TEST(CourseCompiler, TurnsPhonemicFormsIntoEnginePhonemes) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"khráp", "kh|r|a55|p"},                     // aspirated cluster, short, high, unreleased p
-        {"khâa", "kh|'a:51"},                        // long vowel (stressed, so lengthened), falling
-        {"khâ", "kh|a51|?"},                         // short open syllable ends in a glottal stop
-        {"gài bpùu dtào", "k|ai21 p|'u:21 t|Au21"},  // unaspirated g bp dt; ไ- and เ-า
-        {"bâan dèk", "b|'a:51|n d|e21|k"},           // voiced b and d
-        {"chaa jaan", "tS;h|'a:33 tS;|'a:33|n"},
-        {"nguu yin fan", "N|'u:33 j|i33|n f|a33|n"},
-        {"sǎawng", "s|'A:214|N"},           // the rising tone at the end dips
-        {"sǎam-sìp", "s|'a:35|m|s|i21|p"},  // and before another syllable rises
-        {"phǒm bpen", "ph|o35|m p|e33|n"},
-        {"khǎeng phaaeng", "kh|E35|N ph|'E:33|N"},  // short and long แ-
-        {"chûee mùeen nùeng", "tS;h|'o-:51 m|'o-:21|n n|o-21|N"},
-        {"jeer riian dûuai", "tS;|'@:33 r|'iE:33|n d|'u@:51|j"},
-        {"rueea à-ràwy", "r|'y@:33 ?|a21|r|A21|j"},
-        {"khâao hǐu láaew", "kh|'a:51|w h|i35|w l|'E:55|w"},
-        {"glâi khwǎa bplaa dtrong phrûng", "k|l|ai51 kh|w|'a:35 p|l|'a:33 t|r|o33|N ph|r|u51|N"},
-        {"náam", "n|'a:55|m"},  // combining marks read as the letters
+        {"khráp", "th/kh|r'ap/H/180/sw"},        // aspirated cluster, short, high, unreleased p
+        {"khâa", "th/kh'a/F/360/w"},             // long vowel, falling
+        {"khâ", "th/kh'a?/F/170/gw"},            // short open syllable ends in a glottal stop
+        {"gài bpùu dtào", "th/k'ai/L/180/w th/p'u/L/360/w th/t'aw/L/180/w"},  // unaspirated g bp dt; ไ- and เ-า
+        {"bâan dèk", "th/b'an/F/440/w th/d'ek/L/180/sw"},                     // voiced b and d
+        {"chaa jaan", "th/tSh'a/M/360/w th/tS'an/M/400/w"},
+        {"nguu yin fan", "th/N'u/M/400/w th/j'in/M/220/w th/f'an/M/180/w"},
+        {"sǎawng", "th/s'ON/R/400/w"},                      // ɔ
+        {"sǎam-sìp", "th/s'am/R/400/ th/s'ip/L/140/sw"},    // the same rising tone before another syllable
+        {"phǒm bpen", "th/ph'om/R/180/w th/p'en/M/180/w"},
+        {"khǎeng phaaeng", "th/kh'EN/R/180/w th/ph'EN/M/400/w"},  // short and long แ-
+        {"chûee mùeen nùeng", "ko/tSh'u-/F/360/w ko/m'u-n/L/440/w ko/n'u-N/L/220/w"},  // ɯ from the close table
+        {"jeer riian dûuai", "th/tS'@/M/360/w th/r'i@n/M/440/w th/d'u@j/F/440/w"},
+        {"rueea à-ràawy", "th/r'W@/M/400/w th/?'a/L/170/ th/r'Oj/L/440/w"},
+        {"khâao hǐu láaew", "th/kh'aw/F/400/w th/h'iw/R/180/w th/l'Ew/H/440/w"},
+        {"glâi khwǎa bplaa dtrong phrûng",
+         "th/k|l'ai/F/220/w th/kh|w'a/R/400/w th/p|l'a/M/400/w th/t|r'oN/M/220/w th/ph|r'uN/F/220/w"},
+        {"náam", "th/n'am/H/440/w"},  // combining marks read as the letters
     };
     for (const auto& [form, engine] : cases) {
         CompilerFolder dir;
         dir.Write("a.txt", "PRONOUNCIATION: x.wav | ก | " + form + "\n");
         ASSERT_EQ(dir.Compile({"a.txt"}, true), 0) << form << ": " << dir.errors;
-        EXPECT_EQ(dir.Read("list.tsv"), "x.wav\t" + engine + "\tก\n") << form;
+        EXPECT_EQ(dir.Read("list.tsv"), "x.wav\t" + engine + "\tก\t" + form + "\n") << form;
     }
     // The same syllable with a combining acute (U+0301) after the vowel.
     CompilerFolder dir;
@@ -155,7 +158,8 @@ TEST(CourseCompiler, TurnsPhonemicFormsIntoEnginePhonemes) {
               "PRONOUNCIATION: x.wav | ก | na\xcc\x81"
               "am\n");
     ASSERT_EQ(dir.Compile({"a.txt"}, true), 0) << dir.errors;
-    EXPECT_EQ(dir.Read("list.tsv"), "x.wav\tn|'a:55|m\tก\n");
+    EXPECT_EQ(dir.Read("list.tsv"), "x.wav\tth/n'am/H/440/w\tก\tna\xcc\x81"
+                                    "am\n");
 }
 
 // The boxes wrap the notes themselves: a paragraph's lines become one line.

@@ -368,7 +368,15 @@ TEST(CourseContent, ConsonantRecordingsSayTheirOwnLetter) {
     std::map<std::string, std::string> said;  // file -> Thai words
     std::istringstream list(Slurp(root + "/list.tsv"));
     std::string line;
-    while (std::getline(list, line)) said[line.substr(0, line.find('\t'))] = line.substr(line.rfind('\t') + 1);
+    while (std::getline(list, line)) {
+        // file, syllables, Thai words, phonemic form
+        std::istringstream fields(line);
+        std::string file, syllables, words;
+        std::getline(fields, file, '\t');
+        std::getline(fields, syllables, '\t');
+        std::getline(fields, words, '\t');
+        said[file] = words;
+    }
     std::string pendingCharacter;
     int checked = 0;
     for (const auto& [name, value] : ReadData("thaiAlphabet.lzq")) {

@@ -8,12 +8,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "PitchTrack.h"
+#include "SyllableTones.h"
 #include "TempFolder.h"
 
 namespace {
@@ -259,11 +261,10 @@ TEST(RecordingTones, EveryRecordingIsAWholeWaveOfAPlausibleLength) {
         std::string name, input;
         std::getline(fields, name, '\t');
         std::getline(fields, input, '\t');
-        // One tone number per syllable.
+        // One token per syllable, split by blanks.
         int syllables = 0;
         for (size_t i = 0; i < input.size(); ++i)
-            syllables += std::isdigit(static_cast<unsigned char>(input[i])) &&
-                         (i == 0 || !std::isdigit(static_cast<unsigned char>(input[i - 1])));
+            syllables += input[i] != ' ' && (i == 0 || input[i - 1] == ' ');
         ASSERT_GT(syllables, 0) << line;
         const pitch::Wave w = pitch::ReadWave(kData + "/" + name);
         ASSERT_TRUE(w.valid) << name << ": " << w.fault;
@@ -295,6 +296,249 @@ TEST(RecordingTones, OnlyChangedRecordingsAreMadeAgain) {
     EXPECT_EQ(first.Made(), "recordings: 1 made");
     const double mid = Measure(first.File("a.wav")).level;
     EXPECT_EQ(ToneFaults(Tone::Falling, Measure(first.File("b.wav")), mid), "");
+}
+
+// ---- every syllable of the compiled course ----
+
+// The course's recordings as the compiler lists them: file and phonics.
+struct Listed {
+    std::string file, thai, phonemic;
+};
+
+const std::vector<Listed>& CourseRecordings() {
+    static const std::vector<Listed> listed = [] {
+        std::vector<Listed> out;
+        TempFolder dir;
+        const std::string root = dir.path.utf8_string();
+        std::string command =
+            "'" + std::string(VELMOR_COURSEC) + "' --recordings '" + root + "/list.tsv' '" + root + "'";
+        for (const char* src : {"units/Unit01.txt", "units/Unit02.txt", "units/Unit04.txt", "units/UnitC01.txt",
+                                "reference/thaiAlphabet.txt", "reference/thaiVowels.txt", "reference/thaiTones.txt"})
+            command += " '" + kSource + "/" + src + "'";
+        if (Shell(command) != 0) return out;
+        std::ifstream list(root + "/list.tsv");
+        std::string line;
+        while (std::getline(list, line)) {
+            std::istringstream fields(line);
+            Listed l;
+            std::string input;
+            std::getline(fields, l.file, '\t');
+            std::getline(fields, input, '\t');
+            std::getline(fields, l.thai, '\t');
+            std::getline(fields, l.phonemic, '\t');
+            out.push_back(l);
+        }
+        return out;
+    }();
+    return listed;
+}
+
+// The groups the course plays, by the names of their recordings.
+enum class Group { Units, ConsonantNames, Vowels, ToneSamples, ToneMarkNames };
+const std::vector<std::pair<Group, const char*>> kGroups = {
+    {Group::Units, "unit items"},         {Group::ConsonantNames, "consonant names"},
+    {Group::Vowels, "vowel names"},       {Group::ToneSamples, "tone samples"},
+    {Group::ToneMarkNames, "tone-mark names"},
+};
+
+Group GroupOf(const std::string& file) {
+    if (file.compare(0, 4, "cons") == 0) return Group::ConsonantNames;
+    if (file.compare(0, 5, "vowel") == 0) return Group::Vowels;
+    if (file.compare(0, 5, "tone_") == 0) return Group::ToneSamples;
+    if (file.compare(0, 5, "mark_") == 0) return Group::ToneMarkNames;
+    return Group::Units;
+}
+
+struct HeardSyllable {
+    const Listed* recording;
+    syllables::Marked marked;
+    syllables::Heard heard;
+    size_t wordsLeft;  // syllables after it in its recording
+};
+
+// Every syllable of every course recording, split and measured once.
+const std::vector<HeardSyllable>& CourseSyllables(std::string& faults) {
+    static std::string splitFaults;
+    static const std::vector<HeardSyllable> all = [] {
+        std::vector<HeardSyllable> out;
+        for (const Listed& l : CourseRecordings()) {
+            const std::vector<syllables::Marked> marked = syllables::ReadPhonics(l.phonemic);
+            const syllables::Recording r = syllables::Split(kData + "/" + l.file, marked.size());
+            if (r.syllables.size() != marked.size()) {
+                splitFaults += l.file + " (" + l.phonemic + "): " + std::to_string(r.syllables.size()) + " of " +
+                               std::to_string(marked.size()) + " syllables heard\n";
+                continue;
+            }
+            for (size_t i = 0; i < marked.size(); ++i)
+                out.push_back({&l, marked[i], r.syllables[i], marked.size() - 1 - i});
+        }
+        return out;
+    }();
+    faults = splitFaults;
+    return all;
+}
+
+// The speaker's mid level: the median level of the syllables marked mid.
+double MidLevel(const std::vector<HeardSyllable>& all) {
+    std::vector<double> levels;
+    for (const HeardSyllable& s : all)
+        if (s.marked.tone == syllables::Tone::Mid && !s.heard.f0.empty()) levels.push_back(s.heard.level);
+    std::sort(levels.begin(), levels.end());
+    return levels.empty() ? 0 : levels[levels.size() / 2];
+}
+
+std::string Semis(double mid, double hz) {
+    std::ostringstream s;
+    s.setf(std::ios::fixed);
+    s.precision(1);
+    s << std::showpos << pitch::Semitones(mid, hz);
+    return s.str();
+}
+
+// Each syllable in its marked tone, wherever it stands: a table of what was
+// marked against what was heard for each group, and the syllables that
+// differ by name.
+TEST(SyllableTones, EverySyllableOfTheCourseHasItsMarkedTone) {
+    ASSERT_FALSE(CourseRecordings().empty());
+    std::string splitFaults;
+    const std::vector<HeardSyllable>& all = CourseSyllables(splitFaults);
+    if (!splitFaults.empty()) ADD_FAILURE() << splitFaults;
+    const double mid = MidLevel(all);
+    ASSERT_GT(mid, 0);
+    std::cout << "speaker's mid level " << mid << " Hz\n";
+    for (const auto& [group, title] : kGroups) {
+        int table[5][6] = {};
+        int right = 0, total = 0;
+        std::string wrong;
+        for (const HeardSyllable& s : all) {
+            if (GroupOf(s.recording->file) != group) continue;
+            syllables::Tone heard = syllables::Tone::Mid;
+            const bool measured = syllables::Classify(s.heard, mid, heard);
+            ++table[int(s.marked.tone)][measured ? int(heard) : 5];
+            ++total;
+            if (measured && heard == s.marked.tone) {
+                ++right;
+                continue;
+            }
+            wrong += "  " + s.recording->file + " " + s.recording->thai + " '" + s.marked.text + "' of '" +
+                     s.recording->phonemic + "': " + (measured ? syllables::Name(heard) : "too short") + ", start " +
+                     Semis(mid, s.heard.start) + " low " + Semis(mid, s.heard.low) + " peak " +
+                     Semis(mid, s.heard.peak) + " end " + Semis(mid, s.heard.end0) + " st\n";
+        }
+        std::cout << title << ": " << right << " of " << total << " syllables in their marked tone\n"
+                  << "  marked \\ heard  mid low falling high rising short\n";
+        for (int m = 0; m < 5; ++m) {
+            std::cout << "  " << syllables::Name(syllables::Tone(m)) << ":";
+            for (int h = 0; h < 6; ++h) std::cout << " " << table[m][h];
+            std::cout << "\n";
+        }
+        if (!wrong.empty())
+            ADD_FAILURE() << title << ": " << total - right
+                          << " syllables not in their marked tone (semitones against the mid level):\n"
+                          << wrong;
+    }
+}
+
+// The rising tone in every position: it dips, then climbs well above the
+// mid level, before another syllable as at the end.
+TEST(SyllableTones, TheRisingToneRisesBeforeAnotherSyllableAndAtTheEnd) {
+    std::string splitFaults;
+    const std::vector<HeardSyllable>& all = CourseSyllables(splitFaults);
+    const double mid = MidLevel(all);
+    ASSERT_GT(mid, 0);
+    for (const bool last : {false, true}) {
+        std::vector<double> start, low, end;
+        for (const HeardSyllable& s : all) {
+            if (s.marked.tone != syllables::Tone::Rising || s.marked.last != last || s.heard.f0.empty()) continue;
+            start.push_back(pitch::Semitones(mid, s.heard.start));
+            low.push_back(pitch::Semitones(mid, s.heard.low));
+            end.push_back(pitch::Semitones(mid, s.heard.end0));
+        }
+        ASSERT_FALSE(end.empty());
+        auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        std::cout << (last ? "final" : "non-final") << " rising syllables: " << end.size() << ", median start "
+                  << median(start) << " lowest " << median(low) << " end " << median(end)
+                  << " st against the mid level\n";
+        EXPECT_LE(median(low), median(start) - 0.5) << (last ? "final" : "non-final") << " rising: no dip";
+        EXPECT_GE(median(end), 3.0) << (last ? "final" : "non-final") << " rising: ends too low";
+    }
+}
+
+// Thai final p, t, k are unreleased: once the voice has stopped the closure
+// stays silent, with no burst rising out of it, to the end of the recording.
+TEST(SyllableTones, FinalStopsHaveNoRelease) {
+    int checked = 0;
+    std::string released;
+    for (const Listed& l : CourseRecordings()) {
+        const std::vector<syllables::Marked> marked = syllables::ReadPhonics(l.phonemic);
+        if (marked.empty() || !marked.back().stopFinal) continue;
+        const pitch::Wave w = pitch::ReadWave(kData + "/" + l.file);
+        ASSERT_TRUE(w.valid) << l.file;
+        const std::vector<double> f0 = pitch::TrackF0(w);
+        size_t lastVoiced = 0;
+        for (size_t k = 0; k < f0.size(); ++k)
+            if (f0[k] > 0) lastVoiced = k;
+        // Loudness in 5 ms steps over 10 ms, from the last voiced frame on.
+        const size_t step = size_t(w.rate / 200), win = 2 * step;
+        auto level = [&](size_t at) {
+            double e = 0;
+            for (size_t j = at; j < at + win; ++j) e += w.samples[j] * w.samples[j];
+            return 10 * std::log10(e / double(win) + 1e-10);
+        };
+        double peak = -200;
+        for (size_t at = 0; at + win <= w.samples.size(); at += step) peak = std::max(peak, level(at));
+        double quietest = 0, burst = -200;
+        for (size_t at = (lastVoiced + 1) * size_t(w.rate / 100); at + win <= w.samples.size(); at += step) {
+            const double v = level(at);
+            quietest = std::min(quietest, v);
+            if (v > quietest + 10 && v > peak - 45) burst = std::max(burst, v);
+        }
+        ++checked;
+        if (burst > -200) {
+            std::ostringstream s;
+            s.precision(3);
+            s << "  " << l.file << " " << l.thai << " (" << l.phonemic << "): a burst at " << burst - peak
+              << " dB after the closure\n";
+            released += s.str();
+        }
+    }
+    EXPECT_GE(checked, 15);
+    if (!released.empty()) ADD_FAILURE() << "recordings that end in a released stop:\n" << released;
+}
+
+// The vowels the lesson sets side by side are apart by their formants: ɔ
+// from a, ɯ from ɤ, and ɯa starts back and unrounded, not front.
+TEST(SyllableTones, TheVowelPairsAreApartByFormants) {
+    struct Vowel {
+        const char* file;
+        const char* name;
+        double from, to;  // the stretch of the vowel measured
+    };
+    const std::vector<Vowel> vowels = {
+        {"vowel16.wav", "ɔː (aaw)", 0.3, 0.7},  {"vowel02.wav", "aː (aa)", 0.3, 0.7},
+        {"vowel06.wav", "ɯː (uee)", 0.3, 0.7},  {"vowel18.wav", "ɤː (eer)", 0.3, 0.7},
+        {"vowel22.wav", "ɯa (ueea), its start", 0.05, 0.3},
+    };
+    std::map<std::string, syllables::Formants> f;
+    for (const Vowel& v : vowels) {
+        const syllables::Recording r = syllables::Split(kData + "/" + v.file, 3);  // sà-rà + the vowel
+        ASSERT_EQ(r.syllables.size(), 3u) << v.file;
+        f[v.file] = syllables::VowelFormants(r, r.syllables.back(), v.from, v.to);
+        std::cout << v.name << ": F1 " << f[v.file].f1 << " F2 " << f[v.file].f2 << " Hz\n";
+        ASSERT_GT(f[v.file].f1, 0) << v.file;
+    }
+    const syllables::Formants aw = f["vowel16.wav"], a = f["vowel02.wav"], ue = f["vowel06.wav"],
+                              er = f["vowel18.wav"], uea = f["vowel22.wav"];
+    // ɔ is higher and further back than a.
+    EXPECT_GE(a.f1 - aw.f1, 150) << "ɔ and a too close in height";
+    EXPECT_GE(a.f2 - aw.f2, 250) << "ɔ and a too close front to back";
+    // ɯ is a close vowel, ɤ a mid one.
+    EXPECT_GE(er.f1 - ue.f1, 100) << "ɯ and ɤ too close in height";
+    // ɯa starts as ɯ: back of the front vowels (their F2 lies above 1600 Hz).
+    EXPECT_LE(uea.f2, 1550) << "ɯa starts front";
 }
 
 }  // namespace

@@ -306,19 +306,24 @@ bool FileDB::ReadFileWanted(const std::vector<wxString>& names, const std::vecto
     return read;
 }
 
-template <class Names>
-void FileDB::Parse(const char* data, size_t size, Names& names) {
+namespace {
+
+// Splits the bytes into elements and hands each one that `names` wants to
+// `emit` (pending name, value text, its length), in file order; a marker and
+// the final element come with no text.
+template <class Names, class Emit>
+void ParseStrings(const char* data, size_t size, Names& names, Emit&& emit) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(data);
     size_t left = size;
     typename Names::Pending pending = names.Empty();
     std::vector<wchar_t> scratch;
     // A value (or an unreadable string) ends the pending name's wait.
     auto value = [&](const char* text, size_t length) {
-        if (names.Wants(pending)) Append(names.Take(pending), Decode(text, length, scratch, names.Keep(pending)));
+        if (names.Wants(pending)) emit(pending, text, length);
         pending = names.Empty();
     };
     auto element = [&](typename Names::Pending name) {
-        if (names.Wants(name)) Append(names.Take(name), wxString());
+        if (names.Wants(name)) emit(name, nullptr, size_t(0));
     };
     while (left >= 4) {
         const uint32_t count = ReadCount(p);
@@ -378,15 +383,53 @@ void FileDB::Parse(const char* data, size_t size, Names& names) {
     element(pending);
 }
 
+}  // namespace
+
 void FileDB::ParseBytes(const char* data, size_t size) {
     EveryName names;
-    Parse(data, size, names);
+    std::vector<wchar_t> scratch;
+    ParseStrings(data, size, names, [&](wxString& name, const char* text, size_t length) {
+        Append(names.Take(name), Decode(text, length, scratch));
+    });
 }
 
 void FileDB::ParseWantedBytes(const char* data, size_t size, const std::vector<wxString>& names,
                               const std::vector<size_t>& keep) {
     WantedNames wanted(names, keep);
-    Parse(data, size, wanted);
+    std::vector<wchar_t> scratch;
+    ParseStrings(data, size, wanted, [&](int name, const char* text, size_t length) {
+        Append(wanted.Take(name), Decode(text, length, scratch, wanted.Keep(name)));
+    });
+}
+
+bool FileDB::VisitFileWanted(const std::vector<wxString>& names, const ElementVisitor& visit) const {
+    if (fileState != 1) return false;
+    const std::vector<char> bytes = ReadBytes(fileName);
+    VisitWantedBytes(bytes.data(), bytes.size(), names, visit);
+    return true;
+}
+
+void FileDB::VisitWantedBytes(const char* data, size_t size, const std::vector<wxString>& names,
+                              const ElementVisitor& visit) {
+    const std::vector<size_t> every;
+    WantedNames wanted(names, every);
+    ParseStrings(data, size, wanted, [&](int name, const char* text, size_t length) { visit(name, text, length); });
+}
+
+wxString DecodeElementText(const char* text, size_t length) {
+    std::vector<wchar_t> scratch;
+    return Decode(text, length, scratch);
+}
+
+wxString DecodeElementValue(const char* text, size_t length) {
+    wxString value = DecodeElementText(text, length);
+    if (!value.empty()) value.RemoveLast();
+    return value;
+}
+
+bool IsElementText(const char* text, size_t length) {
+    return IsAscii(text, length) ||
+           DecodeStrict(reinterpret_cast<const unsigned char*>(text), length, 0, nullptr) != kInvalid;
 }
 
 void FileDB::Append(wxString&& name, wxString&& value) {

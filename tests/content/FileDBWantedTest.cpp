@@ -35,6 +35,15 @@ Elements WantedOnly(const std::string& bytes, const Names& wanted) {
     return Walk(db);
 }
 
+// The same elements met by a visit, none held, each value decoded after.
+Elements Visited(const std::string& bytes, const Names& wanted) {
+    Elements out;
+    FileDB::VisitWantedBytes(bytes.data(), bytes.size(), wanted, [&](int name, const char* text, size_t length) {
+        out.emplace_back(wanted[size_t(name)].utf8_string(), DecodeElementText(text, length).utf8_string());
+    });
+    return out;
+}
+
 const std::string kTag = "[ELEMENT_BEGIN]";
 const std::string kKo = "\xe0\xb8\x81";  // one Thai character, three bytes
 
@@ -119,7 +128,9 @@ TEST(FileDBWanted, SameElementsAsTheFullReadForEveryWantedSet) {
         for (const Names& wanted : kWantedSets) {
             std::string list;
             for (const wxString& name : wanted) list += "[" + name.utf8_string() + "]";
-            EXPECT_EQ(WantedOnly(c.bytes, wanted), FullThenFiltered(c.bytes, wanted)) << c.what << ", wanted " << list;
+            const Elements expected = FullThenFiltered(c.bytes, wanted);
+            EXPECT_EQ(WantedOnly(c.bytes, wanted), expected) << c.what << ", wanted " << list;
+            EXPECT_EQ(Visited(c.bytes, wanted), expected) << c.what << ", visited, wanted " << list;
         }
     }
 }
@@ -152,8 +163,11 @@ TEST(FileDBWanted, StitchedStreamsMatchTheFullRead) {
         const int count = int(random() % 12);
         for (int i = 0; i < count; ++i) bytes += pieces[random() % (sizeof(pieces) / sizeof(pieces[0]))];
         if (random() % 4 == 0) bytes += Count(50) + "cut";  // a string cut short at the end
-        for (const Names& names : wanted)
-            ASSERT_EQ(WantedOnly(bytes, names), FullThenFiltered(bytes, names)) << "round " << round;
+        for (const Names& names : wanted) {
+            const Elements expected = FullThenFiltered(bytes, names);
+            ASSERT_EQ(WantedOnly(bytes, names), expected) << "round " << round;
+            ASSERT_EQ(Visited(bytes, names), expected) << "visited, round " << round;
+        }
     }
 }
 
@@ -171,11 +185,27 @@ TEST(FileDBWanted, ReadFileWantedReadsTheFileAndLeavesTheCursorOnTheFirst) {
     EXPECT_EQ(Walk(db), (Elements{{"UNIT_NAME", "Greetings\n"}, {"UNIT_NUMBER", "3\n"}, {"UNIT_NUMBER", "3\n"}}));
 }
 
+TEST(FileDBWanted, VisitingAFileHoldsNothing) {
+    contenttest::TempFolder dir;
+    const std::string bytes = Pair("OTHER", "x") + Pair("UNIT_NAME", "Greetings") + Pair("UNIT_NUMBER", "3");
+    FileDB db;
+    ASSERT_EQ(db.SetFileName(dir.File("Unit01.lzq", bytes)), 1);
+    Elements seen;
+    const Names wanted = {"UNIT_NUMBER", "UNIT_NAME"};
+    EXPECT_TRUE(db.VisitFileWanted(wanted, [&](int name, const char* text, size_t length) {
+        seen.emplace_back(wanted[size_t(name)].utf8_string(), std::string(text, length));
+    }));
+    EXPECT_EQ(seen, (Elements{{"UNIT_NAME", "Greetings\n"}, {"UNIT_NUMBER", "3\n"}}));
+    EXPECT_EQ(db.GetCurrentElementPtr(), nullptr);
+    EXPECT_TRUE(Walk(db).empty());
+}
+
 TEST(FileDBWanted, MissingFileOrFolderReadsNothing) {
     contenttest::TempFolder dir;
     for (const wxString& path : {dir.path + "/absent.lzq", dir.path}) {
         FileDB db;
         EXPECT_EQ(db.SetFileName(path), 2);
+        EXPECT_FALSE(db.VisitFileWanted({""}, [](int, const char*, size_t) { ADD_FAILURE(); }));
         EXPECT_FALSE(db.ReadFileWanted({""}));
         EXPECT_EQ(db.GetCurrentElementPtr(), nullptr);
         EXPECT_TRUE(Walk(db).empty());

@@ -20,6 +20,9 @@ enum class ExamStep {
 class Exam {
 public:
     Exam(wxWindow* parent, selfTestHdr* settings);
+    // One engine per run: the lists point into this engine's grouped pool.
+    Exam(const Exam&) = delete;
+    Exam& operator=(const Exam&) = delete;
 
     // Runs one whole test and returns once it is over, everything it made
     // freed.
@@ -55,6 +58,13 @@ public:
 
 private:
     void LoadScope(int scope, bool keyByPosition);
+    void GroupPool();
+    void LoadChoices(ChoiceList selfTestDtl::*list, const wxString selfTestDtl::*text);
+
+    // The pool grouped by unit key and chapter, which the distractor lists
+    // read; freed with the pool.
+    selfTestDtl** choiceGroups = nullptr;
+    size_t choiceGroupsSize = 0;
 };
 
 // Whether one question was answered correctly: reading and hearing by the

@@ -128,17 +128,21 @@ size_t DecodeStrict(const unsigned char* s, size_t length, size_t keep, wchar_t*
 
 // UTF-8 to a wide string of at most `keep` characters; "" for invalid bytes.
 // ASCII text (most of every course file) is widened directly.
+// UTF-8 to at most `keep` wide characters in `out`, which has room for
+// min(length, keep); how many were written, or kInvalid.
+size_t DecodeInto(const char* text, size_t length, size_t keep, wchar_t* out) {
+    const size_t room = std::min(length, keep);
+    if (!IsAscii(text, length)) return DecodeStrict(reinterpret_cast<const unsigned char*>(text), length, keep, out);
+    for (size_t i = 0; i < room; ++i) out[i] = wchar_t(static_cast<unsigned char>(text[i]));
+    return room;
+}
+
 wxString Decode(const char* text, size_t length, std::vector<wchar_t>& scratch, size_t keep = kEvery) {
     if (length == 0) return wxString();
     const size_t room = std::min(length, keep);
     if (scratch.size() < room) scratch.resize(room);
-    size_t written = room;
-    if (IsAscii(text, length)) {
-        for (size_t i = 0; i < room; ++i) scratch[i] = wchar_t(static_cast<unsigned char>(text[i]));
-    } else {
-        written = DecodeStrict(reinterpret_cast<const unsigned char*>(text), length, keep, scratch.data());
-        if (written == kInvalid) return wxString();
-    }
+    const size_t written = DecodeInto(text, length, keep, scratch.data());
+    if (written == kInvalid) return wxString();
     return wxString(scratch.data(), written);
 }
 
@@ -422,9 +426,18 @@ wxString DecodeElementText(const char* text, size_t length) {
 }
 
 wxString DecodeElementValue(const char* text, size_t length) {
-    wxString value = DecodeElementText(text, length);
-    if (!value.empty()) value.RemoveLast();
-    return value;
+    // Item values are short: those decode on the stack, with no scratch
+    // allocation per value.
+    wchar_t small[256];
+    std::vector<wchar_t> large;
+    wchar_t* out = small;
+    if (length > sizeof(small) / sizeof(small[0])) {
+        large.resize(length);
+        out = large.data();
+    }
+    const size_t written = DecodeInto(text, length, kEvery, out);
+    if (written == kInvalid || written == 0) return wxString();
+    return wxString(out, written - 1);  // without the final character
 }
 
 bool IsElementText(const char* text, size_t length) {

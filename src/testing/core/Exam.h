@@ -6,6 +6,8 @@
 // Everything here but PerformTesting and GradeExam works without a window and
 // is built into the core library; those two show dialogs and are defined in
 // testing/Exam.cpp, in the window library.
+#include <vector>
+
 #include "testing/core/TestRecords.h"
 
 class wxWindow;
@@ -63,8 +65,8 @@ private:
 
     // The pool grouped by unit key and chapter, which the distractor lists
     // read; freed with the pool.
-    selfTestDtl** choiceGroups = nullptr;
-    size_t choiceGroupsSize = 0;
+    std::vector<selfTestDtl*> choiceGroups;
+    std::vector<size_t> groupEnds;  // where each group ends in choiceGroups
 };
 
 // Whether one question was answered correctly: reading and hearing by the

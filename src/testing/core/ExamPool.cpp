@@ -75,37 +75,39 @@ void Exam::LoadScope(int scope, bool keyByPosition) {
 // pool order, the groups in the order they first appear: the place every
 // list of the pool reads from.
 void Exam::GroupPool() {
-    delete[] choiceGroups;
-    choiceGroups = nullptr;
-    size_t count = 0;
-    for (const selfTestDtl* item = firstDtl; item; item = item->next) ++count;
-    if (count == 0) return;
-
-    std::unordered_map<uint64_t, size_t> groupOf;  // key -> group, by first appearance
+    choiceGroups.clear();
+    groupEnds.clear();
+    std::vector<selfTestDtl*> items;
+    std::vector<uint32_t> groupOfItem;
+    std::unordered_map<uint64_t, uint32_t> groupOf;  // key -> group, by first appearance
     std::vector<size_t> sizes;
-    for (const selfTestDtl* item = firstDtl; item; item = item->next) {
-        const auto [it, added] = groupOf.try_emplace(GroupKey(item), sizes.size());
+    for (selfTestDtl* item = firstDtl; item; item = item->next) {
+        const auto [it, added] = groupOf.try_emplace(GroupKey(item), uint32_t(sizes.size()));
         if (added) sizes.push_back(0);
         ++sizes[it->second];
+        items.push_back(item);
+        groupOfItem.push_back(it->second);
     }
+    if (items.empty()) return;
     std::vector<size_t> next(sizes.size());  // where each group's next item goes
-    for (size_t g = 1; g < sizes.size(); ++g) next[g] = next[g - 1] + sizes[g - 1];
-    choiceGroups = new selfTestDtl*[count];
-    for (selfTestDtl* item = firstDtl; item; item = item->next) choiceGroups[next[groupOf[GroupKey(item)]]++] = item;
-    choiceGroupsSize = count;
+    groupEnds.resize(sizes.size());
+    for (size_t g = 0; g < sizes.size(); ++g) {
+        if (g > 0) next[g] = groupEnds[g - 1];
+        groupEnds[g] = next[g] + sizes[g];
+    }
+    choiceGroups.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) choiceGroups[next[groupOfItem[i]]++] = items[i];
 }
 
 // Gives each item the `text` of every other item of its unit and chapter, in
 // pool order: a list that reads them from the grouped pool, leaving the item
 // itself out.
 void Exam::LoadChoices(ChoiceList selfTestDtl::*list, const wxString selfTestDtl::*text) {
-    if (!choiceGroups) GroupPool();
-    for (size_t begin = 0; begin < choiceGroupsSize;) {
-        const uint64_t key = GroupKey(choiceGroups[begin]);
-        size_t end = begin + 1;
-        while (end < choiceGroupsSize && GroupKey(choiceGroups[end]) == key) ++end;
+    if (choiceGroups.empty()) GroupPool();
+    size_t begin = 0;
+    for (const size_t end : groupEnds) {
         for (size_t k = begin; k < end; ++k)
-            choiceGroups[k]->*list = ChoiceList(choiceGroups + begin, end - begin, k - begin, text);
+            choiceGroups[k]->*list = ChoiceList(choiceGroups.data() + begin, end - begin, k - begin, text);
         begin = end;
     }
 }
@@ -122,7 +124,9 @@ void Exam::DeleteQuestionPool() {
     firstDtl = nullptr;
     lastDtl = nullptr;
     newDtl = nullptr;
-    delete[] choiceGroups;
-    choiceGroups = nullptr;
-    choiceGroupsSize = 0;
+    // The lists read from these: they go with the pool.
+    choiceGroups.clear();
+    choiceGroups.shrink_to_fit();
+    groupEnds.clear();
+    groupEnds.shrink_to_fit();
 }

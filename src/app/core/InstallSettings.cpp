@@ -114,7 +114,7 @@ void TakeLine(std::string& line, bool cut, bool& inGroup, SettingsValue& result)
     // A NUL byte would end the path early wherever it is used: as if missing.
     if (line.find('\0', valueStart) != std::string::npos) return;
     const wxString value = wxExpandEnvVars(Unescape(LineText(line.substr(valueStart))));
-    if (value.utf8_string().size() >= PATH_MAX || value.find(wxUniChar(0)) != wxString::npos) return;
+    if (value.utf8_string().size() >= PATH_MAX) return;
     result.usable = true;
     result.value = value;
 }

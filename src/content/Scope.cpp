@@ -17,10 +17,11 @@ bool ChapterInScope(int scope, bool currentUnit, long number, long chosen) {
     }
 }
 
-// Built once: the names the walk asks the reader for, the structure first.
+// Built once: the names the walk asks the reader for, the structure first,
+// and where each stands among them.
 const wxString kChapterNumber = "CHAPTER_NUMBER";
 const wxString kUnitNumber = "UNIT_NUMBER";
-enum : int { kChapterName = 0, kUnitName = 1, kBeginName = 2, kEndName = 3, kFirstKey = 4 };
+enum : int { kChapterNumberAt = 0, kUnitNumberAt = 1, kBeginAt = 2, kEndAt = 3, kFirstKeyAt = 4 };
 
 struct RawValue {
     const char* text = nullptr;
@@ -46,27 +47,27 @@ int WalkUnitFile(const unitListEntry* unit, int position, bool currentUnit, long
     item.keys = &keys;
     db.VisitFileWanted(names, [&](int name, const char* text, size_t length) {
         switch (name) {
-            case kChapterName:
+            case kChapterNumberAt:
                 // An item lies whole inside one chapter: one cut here is dropped.
                 open = false;
                 chapter = ElementNumber(text, length);
                 inScope = ChapterInScope(scope, currentUnit, chapter, chosen);
                 return;
-            case kUnitName:
+            case kUnitNumberAt:
                 unitKey = ElementNumber(text, length);
                 return;
             default:
                 break;
         }
         if (!inScope) return;
-        if (name == kBeginName) {
+        if (name == kBeginAt) {
             open = true;
             item.unit = unit;
             item.unitPosition = position;
             item.unitNumber = unitKey;
             item.chapterNumber = chapter;
             for (RawValue& value : raw) value = RawValue();
-        } else if (name == kEndName) {
+        } else if (name == kEndAt) {
             if (!open) return;  // closes nothing: neither counted nor loaded
             open = false;
             ++items;
@@ -79,7 +80,7 @@ int WalkUnitFile(const unitListEntry* unit, int position, bool currentUnit, long
             }
             onItem(item);
         } else if (open) {
-            raw[size_t(name - kFirstKey)] = RawValue{text, length, true};
+            raw[size_t(name - kFirstKeyAt)] = RawValue{text, length, true};
         }
     });
     return items;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -184,28 +185,46 @@ int FileDB::SetFileName(const wxString& path) {
 
 namespace {
 
+// The bytes of a file, not zero-filled before the read writes them: filling
+// a 300 MB buffer first costs a tenth of walking it.
+class FileBytes {
+public:
+    const char* data() const { return bytes.get(); }
+    size_t size() const { return filled; }
+
+private:
+    friend FileBytes ReadBytes(const wxString& path);
+    void Grow(size_t room) {
+        std::unique_ptr<char[]> larger(new char[room]);
+        if (filled) std::memcpy(larger.get(), bytes.get(), filled);
+        bytes = std::move(larger);
+        capacity = room;
+    }
+    std::unique_ptr<char[]> bytes;
+    size_t capacity = 0;
+    size_t filled = 0;
+};
+
 // The whole file, or what could be read of it before a failure. Unbuffered:
 // the file is read in one call, and a buffered stream's seeks to learn the
 // size cost more than the read itself.
-std::vector<char> ReadBytes(const wxString& path) {
-    std::vector<char> bytes;
+FileBytes ReadBytes(const wxString& path) {
+    FileBytes bytes;
     wxLogNull quiet;
     wxFile file;
     if (!file.Open(path, wxFile::read)) return bytes;
     // One byte more than the file's size, so a file that is not growing is
     // read in one call; whatever a growing file adds is read in 64 KB steps.
     const wxFileOffset length = file.Length();
-    bytes.resize(length > 0 ? size_t(length) + 1 : 65536);
-    size_t filled = 0;
+    bytes.Grow(length > 0 ? size_t(length) + 1 : 65536);
     for (;;) {
-        if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);
-        const size_t wanted = bytes.size() - filled;
-        const ssize_t got = file.Read(bytes.data() + filled, wanted);
+        if (bytes.filled == bytes.capacity) bytes.Grow(bytes.capacity + 65536);
+        const size_t wanted = bytes.capacity - bytes.filled;
+        const ssize_t got = file.Read(bytes.bytes.get() + bytes.filled, wanted);
         if (got <= 0) break;  // the end, or a failure: what was read counts
-        filled += size_t(got);
+        bytes.filled += size_t(got);
         if (size_t(got) < wanted) break;
     }
-    bytes.resize(filled);
     return bytes;
 }
 
@@ -291,7 +310,7 @@ private:
 bool FileDB::ReadFile() {
     bool read = false;
     if (fileState == 1) {
-        const std::vector<char> bytes = ReadBytes(fileName);
+        const FileBytes bytes = ReadBytes(fileName);
         ParseBytes(bytes.data(), bytes.size());
         read = true;
     }
@@ -302,7 +321,7 @@ bool FileDB::ReadFile() {
 bool FileDB::ReadFileWanted(const std::vector<wxString>& names, const std::vector<size_t>& keep) {
     bool read = false;
     if (fileState == 1) {
-        const std::vector<char> bytes = ReadBytes(fileName);
+        const FileBytes bytes = ReadBytes(fileName);
         ParseWantedBytes(bytes.data(), bytes.size(), names, keep);
         read = true;
     }
@@ -408,7 +427,7 @@ void FileDB::ParseWantedBytes(const char* data, size_t size, const std::vector<w
 
 bool FileDB::VisitFileWanted(const std::vector<wxString>& names, const ElementVisitor& visit) const {
     if (fileState != 1) return false;
-    const std::vector<char> bytes = ReadBytes(fileName);
+    const FileBytes bytes = ReadBytes(fileName);
     VisitWantedBytes(bytes.data(), bytes.size(), names, visit);
     return true;
 }

@@ -444,19 +444,27 @@ wxString DecodeElementText(const char* text, size_t length) {
     return Decode(text, length, scratch);
 }
 
-wxString DecodeElementValue(const char* text, size_t length) {
-    // Item values are short: those decode on the stack, with no scratch
-    // allocation per value.
+void DecodeElementValue(const char* text, size_t length, wxString& into) {
+    // Item values are short: those decode on the stack, and only the string
+    // that keeps the value allocates.
     wchar_t small[256];
-    std::vector<wchar_t> large;
+    std::unique_ptr<wchar_t[]> large;
     wchar_t* out = small;
     if (length > sizeof(small) / sizeof(small[0])) {
-        large.resize(length);
-        out = large.data();
+        large.reset(new wchar_t[length]);
+        out = large.get();
     }
     const size_t written = DecodeInto(text, length, kEvery, out);
-    if (written == kInvalid || written == 0) return wxString();
-    return wxString(out, written - 1);  // without the final character
+    if (written == kInvalid || written == 0)
+        into.clear();
+    else
+        into.assign(out, written - 1);  // without the final character
+}
+
+wxString DecodeElementValue(const char* text, size_t length) {
+    wxString value;
+    DecodeElementValue(text, length, value);
+    return value;
 }
 
 bool IsElementText(const char* text, size_t length) {

@@ -90,6 +90,8 @@ wxString ElementValue(const wxString& value);
 wxString DecodeElementText(const char* text, size_t length);
 // The same without its final character: ElementValue(DecodeElementText(...)).
 wxString DecodeElementValue(const char* text, size_t length);
+// The same written into `into`, which keeps no other allocation than its own.
+void DecodeElementValue(const char* text, size_t length, wxString& into);
 // Whether the bytes are UTF-8 as the reader accepts it.
 bool IsElementText(const char* text, size_t length);
 

@@ -76,7 +76,10 @@ int WalkUnitFile(const unitListEntry* unit, int position, bool currentUnit, long
             item.present.assign(keys.size(), false);
             for (size_t k = 0; k < raw.size(); ++k) {
                 item.present[k] = raw[k].present;
-                item.values[k] = raw[k].present ? DecodeElementValue(raw[k].text, raw[k].length) : wxString();
+                if (raw[k].present)
+                    DecodeElementValue(raw[k].text, raw[k].length, item.values[k]);
+                else
+                    item.values[k].clear();
             }
             onItem(item);
         } else if (open) {

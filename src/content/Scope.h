@@ -20,7 +20,8 @@ struct ScopeItem {
     long chapterNumber = 0;               // the chapter the item lies in
     // For each key the walk was asked for, in that order: the value of the
     // item's last element of that name without its final character ("" when
-    // it has none), and whether it has one. A handler may move them out.
+    // it has none), and whether it has one. A handler may take them with
+    // swap: wxString has no move, so std::move would copy each text.
     std::vector<wxString> values;
     std::vector<bool> present;
     const std::vector<wxString>* keys = nullptr;  // the walk's keys

@@ -16,10 +16,11 @@ int AppendScopeItems(exerciseHdr& hdr, int scope) {
     // an item and no item is appended twice.
     return WalkScopeItems(scope, keys, [&hdr](ScopeItem& found) {
         auto* item = new exerciseElement;
-        item->thaiString = std::move(found.values[0]);
-        item->pronounciationFile = std::move(found.values[1]);
-        item->englishPhonics = std::move(found.values[2]);
-        item->englishDefinition = std::move(found.values[3]);
+        // Swapped, not moved: moving a wxString copies it.
+        item->thaiString.swap(found.values[0]);
+        item->pronounciationFile.swap(found.values[1]);
+        item->englishPhonics.swap(found.values[2]);
+        item->englishDefinition.swap(found.values[3]);
         hdr.newElement = item;
         if (hdr.lastElement)
             hdr.lastElement->next = item;

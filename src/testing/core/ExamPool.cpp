@@ -58,9 +58,10 @@ void Exam::LoadScope(int scope, bool keyByPosition) {
         newDtl = new selfTestDtl;
         newDtl->unitNumber = keyByPosition ? element.unitPosition : int(element.unitNumber);
         newDtl->chapterNumber = int(element.chapterNumber);
-        newDtl->thaiString = std::move(element.values[0]);
-        newDtl->englishDefinition = std::move(element.values[1]);
-        newDtl->pronounciationFile = std::move(element.values[2]);
+        // Swapped, not moved: moving a wxString copies it.
+        newDtl->thaiString.swap(element.values[0]);
+        newDtl->englishDefinition.swap(element.values[1]);
+        newDtl->pronounciationFile.swap(element.values[2]);
         newDtl->prev = lastDtl;
         if (lastDtl)
             lastDtl->next = newDtl;

@@ -236,8 +236,16 @@ struct AsciiName {
     size_t length;
 };
 
-bool SameName(const AsciiName& name, const char* wanted, size_t length) {
+// Whether a wanted name compares as plain bytes: one with neither a blank nor
+// a line feed equals a name exactly when their bytes are equal, since a line
+// feed in the name reads as a blank that the wanted name does not hold.
+bool IsPlainName(const char* wanted, size_t length) {
+    return !std::memchr(wanted, ' ', length) && !std::memchr(wanted, '\n', length);
+}
+
+bool SameName(const AsciiName& name, const char* wanted, size_t length, bool plain) {
     if (name.length != length) return false;
+    if (plain) return std::memcmp(name.text, wanted, length) == 0;
     for (size_t i = 0; i < length; ++i) {
         const char c = name.text[i] == '\n' ? ' ' : name.text[i];
         if (c != wanted[i]) return false;
@@ -249,7 +257,8 @@ const char kBeginBytes[] = "BEGINELEMENTDATA";
 const char kEndBytes[] = "ENDELEMENTDATA";
 
 bool IsMarker(const AsciiName& name) {
-    return SameName(name, kBeginBytes, sizeof(kBeginBytes) - 1) || SameName(name, kEndBytes, sizeof(kEndBytes) - 1);
+    return SameName(name, kBeginBytes, sizeof(kBeginBytes) - 1, true) ||
+           SameName(name, kEndBytes, sizeof(kEndBytes) - 1, true);
 }
 
 bool IsMarker(const wxString& name) { return name == kBeginElementData || name == kEndElementData; }
@@ -280,13 +289,16 @@ public:
     using Pending = int;
     WantedNames(const std::vector<wxString>& names, const std::vector<size_t>& keep) : wide(names), keep(keep) {
         bytes.reserve(names.size());
-        for (const wxString& name : names) bytes.push_back(name.utf8_string());
+        for (const wxString& name : names) {
+            bytes.push_back(name.utf8_string());
+            plain.push_back(IsPlainName(bytes.back().data(), bytes.back().size()));
+        }
         empty = OfWide(wxString());
     }
     Pending Empty() const { return empty; }
     Pending OfAscii(const AsciiName& name) const {
         for (size_t i = 0; i < bytes.size(); ++i)
-            if (SameName(name, bytes[i].data(), bytes[i].size())) return int(i);
+            if (SameName(name, bytes[i].data(), bytes[i].size(), plain[i])) return int(i);
         return -1;
     }
     Pending OfWide(const wxString& name) const {
@@ -302,6 +314,7 @@ private:
     const std::vector<wxString>& wide;
     const std::vector<size_t>& keep;
     std::vector<std::string> bytes;  // the same names in UTF-8
+    std::vector<bool> plain;         // IsPlainName of each
     int empty = -1;
 };
 

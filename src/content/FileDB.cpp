@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <memory>
 #include <string>
 #include <vector>
@@ -228,6 +230,101 @@ FileBytes ReadBytes(const wxString& path) {
     return bytes;
 }
 
+// The strings of bytes held in memory, one after another: a count of four
+// bytes, then that many bytes. Next gives false at the end and for a string
+// cut short, which is not taken.
+class MemoryStrings {
+public:
+    MemoryStrings(const char* data, size_t size) : p(reinterpret_cast<const unsigned char*>(data)), left(size) {}
+    bool Next(const char*& text, uint32_t& count) {
+        if (left < 4) return false;
+        count = ReadCount(p);
+        if (count > left - 4) return false;
+        text = reinterpret_cast<const char*>(p + 4);
+        p += 4 + size_t(count);
+        left -= 4 + size_t(count);
+        return true;
+    }
+
+private:
+    const unsigned char* p;
+    size_t left;
+};
+
+// The same strings read from a file in steps, through a buffer that holds
+// the string being parsed and what was read after it: a walk holds its
+// longest string and one step of the file, not the whole file. A string's
+// bytes stay valid until the next one is asked for. The file ends where
+// ReadBytes ends it: at a failed or short read.
+class FileStrings {
+public:
+    explicit FileStrings(wxFile& file) : file(file) {
+        const wxFileOffset length = file.Length();
+        unread = length > 0 ? size_t(length) : 0;
+        // A file smaller than one step is read in one call, as ReadBytes does.
+        Grow(std::min(unread + 1, kStep));
+    }
+    ~FileStrings() { std::free(buffer); }
+    FileStrings(const FileStrings&) = delete;
+    FileStrings& operator=(const FileStrings&) = delete;
+
+    bool Next(const char*& text, uint32_t& count) {
+        if (!Hold(4)) return false;
+        count = ReadCount(reinterpret_cast<const unsigned char*>(buffer + pos));
+        if (!Hold(4 + size_t(count))) return false;
+        text = buffer + pos + 4;
+        pos += 4 + size_t(count);
+        return true;
+    }
+
+private:
+    static constexpr size_t kStep = 256 * 1024;
+
+    // Makes `wanted` unread bytes stand at `pos`, reading on as needed; false
+    // when the file ends first.
+    bool Hold(size_t wanted) {
+        if (end - pos >= wanted) return true;
+        if (atEnd) return false;
+        std::memmove(buffer, buffer + pos, end - pos);
+        end -= pos;
+        pos = 0;
+        // Room for the whole string, but no more than the file's length still
+        // promises (and one byte to notice that it grew): a count past the
+        // end of the file allocates nothing.
+        if (wanted > capacity) Grow(std::min(wanted, std::max(end + unread + 1, capacity + 65536)));
+        while (end < wanted) {
+            if (end == capacity) Grow(capacity + 65536);  // a growing file, in ReadBytes' steps
+            const size_t room = capacity - end;
+            const ssize_t got = file.Read(buffer + end, room);
+            if (got <= 0) {
+                atEnd = true;
+                break;
+            }
+            end += size_t(got);
+            unread -= std::min(unread, size_t(got));
+            if (size_t(got) < room) {
+                atEnd = true;
+                break;
+            }
+        }
+        return end >= wanted;
+    }
+    void Grow(size_t room) {
+        char* larger = static_cast<char*>(std::realloc(buffer, room));
+        if (!larger) throw std::bad_alloc();
+        buffer = larger;
+        capacity = room;
+    }
+
+    wxFile& file;
+    char* buffer = nullptr;
+    size_t capacity = 0;
+    size_t pos = 0;     // the first byte not yet handed out
+    size_t end = 0;     // one past the last byte read
+    size_t unread = 0;  // what the file's length says is left to read
+    bool atEnd = false;
+};
+
 // A header's name as bytes, when its first 16 characters are 16 bytes: the
 // bytes from index 16, trailing white space gone; its line feeds still stand
 // and count as blanks.
@@ -347,10 +444,8 @@ namespace {
 // Splits the bytes into elements and hands each one that `names` wants to
 // `emit` (pending name, value text, its length), in file order; a marker and
 // the final element come with no text.
-template <class Names, class Emit>
-void ParseStrings(const char* data, size_t size, Names& names, Emit&& emit) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(data);
-    size_t left = size;
+template <class Strings, class Names, class Emit>
+void ParseStrings(Strings& strings, Names& names, Emit&& emit) {
     typename Names::Pending pending = names.Empty();
     std::vector<wchar_t> scratch;
     // A value (or an unreadable string) ends the pending name's wait.
@@ -361,12 +456,9 @@ void ParseStrings(const char* data, size_t size, Names& names, Emit&& emit) {
     auto element = [&](typename Names::Pending name) {
         if (names.Wants(name)) emit(name, nullptr, size_t(0));
     };
-    while (left >= 4) {
-        const uint32_t count = ReadCount(p);
-        if (count > left - 4) break;  // cut short: the string is not taken
-        const char* text = reinterpret_cast<const char*>(p + 4);
-        p += 4 + size_t(count);
-        left -= 4 + size_t(count);
+    const char* text;
+    uint32_t count;
+    while (strings.Next(text, count)) {  // a string cut short ends the file
 
         size_t length;
         if (!TextOf(text, count, length)) {
@@ -424,7 +516,8 @@ void ParseStrings(const char* data, size_t size, Names& names, Emit&& emit) {
 void FileDB::ParseBytes(const char* data, size_t size) {
     EveryName names;
     std::vector<wchar_t> scratch;
-    ParseStrings(data, size, names, [&](wxString& name, const char* text, size_t length) {
+    MemoryStrings strings(data, size);
+    ParseStrings(strings, names, [&](wxString& name, const char* text, size_t length) {
         Append(names.Take(name), Decode(text, length, scratch));
     });
 }
@@ -433,15 +526,26 @@ void FileDB::ParseWantedBytes(const char* data, size_t size, const std::vector<w
                               const std::vector<size_t>& keep) {
     WantedNames wanted(names, keep);
     std::vector<wchar_t> scratch;
-    ParseStrings(data, size, wanted, [&](int name, const char* text, size_t length) {
+    MemoryStrings strings(data, size);
+    ParseStrings(strings, wanted, [&](int name, const char* text, size_t length) {
         Append(wanted.Take(name), Decode(text, length, scratch, wanted.Keep(name)));
     });
 }
 
 bool FileDB::VisitFileWanted(const std::vector<wxString>& names, const ElementVisitor& visit) const {
     if (fileState != 1) return false;
-    const FileBytes bytes = ReadBytes(fileName);
-    VisitWantedBytes(bytes.data(), bytes.size(), names, visit);
+    const std::vector<size_t> every;
+    WantedNames wanted(names, every);
+    auto emit = [&](int name, const char* text, size_t length) { visit(name, text, length); };
+    wxLogNull quiet;
+    wxFile file;
+    if (!file.Open(fileName, wxFile::read)) {
+        MemoryStrings none(nullptr, 0);  // read as an empty file, as ReadFile reads it
+        ParseStrings(none, wanted, emit);
+    } else {
+        FileStrings strings(file);
+        ParseStrings(strings, wanted, emit);
+    }
     return true;
 }
 
@@ -449,7 +553,8 @@ void FileDB::VisitWantedBytes(const char* data, size_t size, const std::vector<w
                               const ElementVisitor& visit) {
     const std::vector<size_t> every;
     WantedNames wanted(names, every);
-    ParseStrings(data, size, wanted, [&](int name, const char* text, size_t length) { visit(name, text, length); });
+    MemoryStrings strings(data, size);
+    ParseStrings(strings, wanted, [&](int name, const char* text, size_t length) { visit(name, text, length); });
 }
 
 wxString DecodeElementText(const char* text, size_t length) {

@@ -36,7 +36,8 @@ public:
     // of its name among the names asked for, and its value's text as the file
     // holds it (up to any NUL, final character included, not yet checked as
     // UTF-8; DecodeElementText gives what ReadFile would hold). The bytes stay
-    // valid until the walk returns.
+    // valid until `visit` returns: VisitFileWanted reads the file in steps and
+    // holds only the string it is at and what follows it in its buffer.
     using ElementVisitor = std::function<void(int name, const char* text, size_t length)>;
     // Reads the file and hands `visit` every element whose name is one of
     // `names`, in file order: the elements ReadFileWanted keeps, but none is

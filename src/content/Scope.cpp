@@ -23,12 +23,6 @@ const wxString kChapterNumber = "CHAPTER_NUMBER";
 const wxString kUnitNumber = "UNIT_NUMBER";
 enum : int { kChapterNumberAt = 0, kUnitNumberAt = 1, kBeginAt = 2, kEndAt = 3, kFirstKeyAt = 4 };
 
-struct RawValue {
-    const char* text = nullptr;
-    size_t length = 0;
-    bool present = false;
-};
-
 int WalkUnitFile(const unitListEntry* unit, int position, bool currentUnit, long chosen, int scope,
                  const std::vector<wxString>& names, const std::vector<wxString>& keys,
                  const ScopeItemHandler& onItem) {
@@ -40,11 +34,13 @@ int WalkUnitFile(const unitListEntry* unit, int position, bool currentUnit, long
     bool open = false;
     long chapter = 0;
     long unitKey = 1;
-    // The item's last value of each key, as bytes of the file: decoded only
-    // once the item is handed out.
-    std::vector<RawValue> raw(keys.size());
+    // The open item's last value of each key, decoded as it is met: the
+    // reader holds a value's bytes only while it hands them over. Nothing is
+    // decoded for a walk that hands out no item, nor outside the scope.
     ScopeItem item;
     item.keys = &keys;
+    item.values.resize(keys.size());
+    item.present.assign(keys.size(), false);
     db.VisitFileWanted(names, [&](int name, const char* text, size_t length) {
         switch (name) {
             case kChapterNumberAt:
@@ -66,24 +62,19 @@ int WalkUnitFile(const unitListEntry* unit, int position, bool currentUnit, long
             item.unitPosition = position;
             item.unitNumber = unitKey;
             item.chapterNumber = chapter;
-            for (RawValue& value : raw) value = RawValue();
+            item.present.assign(keys.size(), false);
         } else if (name == kEndAt) {
             if (!open) return;  // closes nothing: neither counted nor loaded
             open = false;
             ++items;
             if (!onItem) return;
-            item.values.resize(keys.size());
-            item.present.assign(keys.size(), false);
-            for (size_t k = 0; k < raw.size(); ++k) {
-                item.present[k] = raw[k].present;
-                if (raw[k].present)
-                    DecodeElementValue(raw[k].text, raw[k].length, item.values[k]);
-                else
-                    item.values[k].clear();
-            }
+            for (size_t k = 0; k < keys.size(); ++k)
+                if (!item.present[k]) item.values[k].clear();  // what a dropped item left
             onItem(item);
-        } else if (open) {
-            raw[size_t(name - kFirstKeyAt)] = RawValue{text, length, true};
+        } else if (open && onItem) {
+            const size_t k = size_t(name - kFirstKeyAt);
+            DecodeElementValue(text, length, item.values[k]);
+            item.present[k] = true;
         }
     });
     return items;

@@ -43,8 +43,9 @@ const std::vector<wxString>& EveryItemKey();
 // `current` as in scope 1. Any other scope, a null `current`, or a `current`
 // that is not in the list from `first` (scope 2) yields nothing.
 //
-// Only the values of `keys` are decoded, and only those of items handed
-// out; the count asks for none, so it reads names and chapter numbers alone.
+// Only the values of `keys` are decoded, and only those inside an open item
+// of the scope when there is a handler; the count has none, so it reads names
+// and chapter numbers alone.
 //
 // An item is an "ENDELEMENTDATA" closing a "BEGINELEMENTDATA" of the same
 // chapter while that chapter is in scope. What breaks that layout yields no

@@ -171,6 +171,55 @@ TEST(FileDBWanted, StitchedStreamsMatchTheFullRead) {
     }
 }
 
+// A file is visited through a buffer of a few hundred KB: files of a few MB,
+// whose strings fall across its edges at random places, one longer than the
+// buffer among them, and each way a file can end, meet what their bytes give.
+TEST(FileDBWanted, AFileVisitedInStepsMeetsWhatItsBytesGive) {
+    contenttest::TempFolder dir;
+    const std::string endings[] = {"", Count(50) + "cut", Count(0xffffffffu) + "tiny", std::string("\x02\x00", 2),
+                                   Hdr("LAST")};
+    const Names wanted = {"UNIT_NAME", "CHAPTER_NUMBER", "BEGINELEMENTDATA", "A", ""};
+    std::mt19937 random(20261216u);
+    int round = 0;
+    for (const std::string& ending : endings) {
+        std::string bytes;
+        while (bytes.size() < (3u << 20)) {
+            switch (random() % 6) {
+                case 0:
+                    bytes += Pair("UNIT_NAME", std::string(random() % (300u << 10), 'n'));  // at times past the buffer
+                    break;
+                case 1:
+                    bytes += Pair("CHAPTER_NUMBER", std::to_string(random() % 100));
+                    break;
+                case 2:
+                    bytes += Hdr("BEGINELEMENTDATA") + Pair("A", kKo + std::string(random() % 5000, 'a'));
+                    break;
+                case 3:
+                    bytes += Pair("OTHER", std::string(random() % 70000, 'o'));
+                    break;
+                case 4:
+                    bytes += Str(kTag + " A\n") + Str(std::string("a\0b", 3));
+                    break;
+                default:
+                    bytes += Str("");
+                    break;
+            }
+        }
+        bytes += ending;
+        const wxString path = dir.File("Unit" + std::to_string(++round) + ".lzq", bytes);
+        FileDB db;
+        ASSERT_EQ(db.SetFileName(path), 1);
+        Elements seen;
+        EXPECT_TRUE(db.VisitFileWanted(wanted, [&](int name, const char* text, size_t length) {
+            seen.emplace_back(wanted[size_t(name)].utf8_string(), DecodeElementText(text, length).utf8_string());
+        }));
+        const Elements expected = Visited(bytes, wanted);
+        // Compared whole, but not printed whole: some values are 300 KB long.
+        EXPECT_TRUE(seen == expected) << "file " << round << ": " << seen.size() << " elements met, "
+                                      << expected.size() << " expected";
+    }
+}
+
 TEST(FileDBWanted, ReadFileWantedReadsTheFileAndLeavesTheCursorOnTheFirst) {
     contenttest::TempFolder dir;
     const std::string bytes = Pair("OTHER", "x") + Pair("UNIT_NAME", "Greetings") + Pair("UNIT_NUMBER", "3");

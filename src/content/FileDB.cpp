@@ -411,7 +411,7 @@ private:
     const std::vector<wxString>& wide;
     const std::vector<size_t>& keep;
     std::vector<std::string> bytes;  // the same names in UTF-8
-    std::vector<bool> plain;         // IsPlainName of each
+    std::vector<char> plain;         // IsPlainName of each
     int empty = -1;
 };
 

@@ -40,7 +40,7 @@ int WalkUnitFile(const unitListEntry* unit, int position, bool currentUnit, long
     ScopeItem item;
     item.keys = &keys;
     item.values.resize(keys.size());
-    item.present.assign(keys.size(), false);
+    item.present.assign(keys.size(), 0);
     db.VisitFileWanted(names, [&](int name, const char* text, size_t length) {
         switch (name) {
             case kChapterNumberAt:
@@ -62,7 +62,7 @@ int WalkUnitFile(const unitListEntry* unit, int position, bool currentUnit, long
             item.unitPosition = position;
             item.unitNumber = unitKey;
             item.chapterNumber = chapter;
-            item.present.assign(keys.size(), false);
+            item.present.assign(keys.size(), 0);
         } else if (name == kEndAt) {
             if (!open) return;  // closes nothing: neither counted nor loaded
             open = false;
@@ -74,7 +74,7 @@ int WalkUnitFile(const unitListEntry* unit, int position, bool currentUnit, long
         } else if (open && onItem) {
             const size_t k = size_t(name - kFirstKeyAt);
             DecodeElementValue(text, length, item.values[k]);
-            item.present[k] = true;
+            item.present[k] = 1;
         }
     });
     return items;
@@ -106,7 +106,7 @@ wxString ScopeItem::Value(const wxString& name) const {
 bool ScopeItem::Has(const wxString& name) const {
     if (keys)
         for (size_t k = 0; k < keys->size() && k < present.size(); ++k)
-            if ((*keys)[k] == name) return present[k];
+            if ((*keys)[k] == name) return present[k] != 0;
     return false;
 }
 

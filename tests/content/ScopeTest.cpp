@@ -159,7 +159,7 @@ TEST_F(ScopeTest, WalkHandsOutTheKeysAskedFor) {
     Choose(1, 1);
     const std::vector<wxString> keys = {"PRONOUNCIATION_FILE", "ENGLISH_DEFINITION"};
     std::vector<std::vector<std::string>> values;
-    std::vector<std::vector<bool>> present;
+    std::vector<std::vector<char>> present;
     EXPECT_EQ(WalkScopeItems(0, keys, [&](ScopeItem& item) {
                   std::vector<std::string> row;
                   for (const wxString& v : item.values) row.push_back(v.utf8_string());
@@ -172,7 +172,7 @@ TEST_F(ScopeTest, WalkHandsOutTheKeysAskedFor) {
               3);
     using Row = std::vector<std::string>;
     EXPECT_EQ(values, (std::vector<Row>{{"a.1.wav", "def-a.1"}, {"a.2.wav", "def-a.2"}, {"", "only"}}));
-    EXPECT_EQ(present.back(), (std::vector<bool>{false, true}));
+    EXPECT_EQ(present.back(), (std::vector<char>{0, 1}));
     // No key at all: the items are still counted and handed out.
     int handed = 0;
     EXPECT_EQ(WalkScopeItems(0, {}, [&](ScopeItem& item) {

@@ -151,6 +151,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(fileSome.SetFileName(wxString::FromUTF8(files.file)) == 1);
     Check(fileSome.ReadFileWanted(Wanted(), keep));
     Check(Walk(fileSome) == kept);
+    // The walk's visit reads the file in steps, and meets what the bytes give.
+    std::vector<std::pair<wxString, wxString>> visitedFile;
+    Check(fileSome.VisitFileWanted(Wanted(), [&](int name, const char* text, size_t length) {
+        visitedFile.emplace_back(Wanted()[size_t(name)], DecodeElementText(text, length));
+    }));
+    Check(visitedFile == filtered);
 
     // A folder and a missing file read nothing.
     FileDB folder;

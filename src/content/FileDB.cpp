@@ -340,7 +340,7 @@ bool IsPlainName(const char* wanted, size_t length) {
     return !std::memchr(wanted, ' ', length) && !std::memchr(wanted, '\n', length);
 }
 
-bool SameName(const AsciiName& name, const char* wanted, size_t length, bool plain) {
+inline bool SameName(const AsciiName& name, const char* wanted, size_t length, bool plain) {
     if (name.length != length) return false;
     if (plain) return std::memcmp(name.text, wanted, length) == 0;
     for (size_t i = 0; i < length; ++i) {
@@ -353,9 +353,13 @@ bool SameName(const AsciiName& name, const char* wanted, size_t length, bool pla
 const char kBeginBytes[] = "BEGINELEMENTDATA";
 const char kEndBytes[] = "ENDELEMENTDATA";
 
-bool IsMarker(const AsciiName& name) {
-    return SameName(name, kBeginBytes, sizeof(kBeginBytes) - 1, true) ||
-           SameName(name, kEndBytes, sizeof(kEndBytes) - 1, true);
+// Every header is checked for the markers: compared at their fixed lengths,
+// so that the comparison is inlined.
+inline bool IsMarker(const AsciiName& name) {
+    const size_t begin = sizeof(kBeginBytes) - 1;
+    const size_t end = sizeof(kEndBytes) - 1;
+    return (name.length == begin && std::memcmp(name.text, kBeginBytes, begin) == 0) ||
+           (name.length == end && std::memcmp(name.text, kEndBytes, end) == 0);
 }
 
 bool IsMarker(const wxString& name) { return name == kBeginElementData || name == kEndElementData; }

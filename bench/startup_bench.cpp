@@ -22,7 +22,7 @@
 #include <string>
 
 #include "BenchCourse.h"
-#include "app/InstallSettings.h"
+#include "app/core/InstallSettings.h"
 #include "app/MainFrame.h"
 #include "app/StartUp.h"
 #include "content/FileDB.h"

@@ -10,7 +10,7 @@
 #include <ctime>
 
 #include "app/HelpController.h"
-#include "app/InstallSettings.h"
+#include "app/core/InstallSettings.h"
 #include "app/MainFrame.h"
 #include "app/StartUp.h"
 #include "app/core/SingleInstanceLock.h"
@@ -27,9 +27,9 @@ bool ClaimSingleInstance() {
     if (!m_checker->Create(kInstanceName, LockFolder())) {
         // The program still runs; it only cannot tell whether another copy does.
         wxLogWarning(
-            "The single-instance lock cannot be kept in the folder '%s': %s. Velmorandix runs, but it "
+            "The single-instance lock cannot be kept in '%s': %s. Velmorandix runs, but it "
             "cannot tell whether another copy is running.",
-            m_checker->Folder(), m_checker->Problem());
+            m_checker->Where(), m_checker->Problem());
         return true;
     }
     return !m_checker->IsAnotherRunning();

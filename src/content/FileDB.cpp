@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,17 +131,21 @@ size_t DecodeStrict(const unsigned char* s, size_t length, size_t keep, wchar_t*
 
 // UTF-8 to a wide string of at most `keep` characters; "" for invalid bytes.
 // ASCII text (most of every course file) is widened directly.
+// UTF-8 to at most `keep` wide characters in `out`, which has room for
+// min(length, keep); how many were written, or kInvalid.
+size_t DecodeInto(const char* text, size_t length, size_t keep, wchar_t* out) {
+    const size_t room = std::min(length, keep);
+    if (!IsAscii(text, length)) return DecodeStrict(reinterpret_cast<const unsigned char*>(text), length, keep, out);
+    for (size_t i = 0; i < room; ++i) out[i] = wchar_t(static_cast<unsigned char>(text[i]));
+    return room;
+}
+
 wxString Decode(const char* text, size_t length, std::vector<wchar_t>& scratch, size_t keep = kEvery) {
     if (length == 0) return wxString();
     const size_t room = std::min(length, keep);
     if (scratch.size() < room) scratch.resize(room);
-    size_t written = room;
-    if (IsAscii(text, length)) {
-        for (size_t i = 0; i < room; ++i) scratch[i] = wchar_t(static_cast<unsigned char>(text[i]));
-    } else {
-        written = DecodeStrict(reinterpret_cast<const unsigned char*>(text), length, keep, scratch.data());
-        if (written == kInvalid) return wxString();
-    }
+    const size_t written = DecodeInto(text, length, keep, scratch.data());
+    if (written == kInvalid) return wxString();
     return wxString(scratch.data(), written);
 }
 
@@ -180,30 +187,143 @@ int FileDB::SetFileName(const wxString& path) {
 
 namespace {
 
+// The bytes of a file, not zero-filled before the read writes them: filling
+// a 300 MB buffer first costs a tenth of walking it.
+class FileBytes {
+public:
+    const char* data() const { return bytes.get(); }
+    size_t size() const { return filled; }
+
+private:
+    friend FileBytes ReadBytes(const wxString& path);
+    void Grow(size_t room) {
+        std::unique_ptr<char[]> larger(new char[room]);
+        if (filled) std::memcpy(larger.get(), bytes.get(), filled);
+        bytes = std::move(larger);
+        capacity = room;
+    }
+    std::unique_ptr<char[]> bytes;
+    size_t capacity = 0;
+    size_t filled = 0;
+};
+
 // The whole file, or what could be read of it before a failure. Unbuffered:
 // the file is read in one call, and a buffered stream's seeks to learn the
 // size cost more than the read itself.
-std::vector<char> ReadBytes(const wxString& path) {
-    std::vector<char> bytes;
+FileBytes ReadBytes(const wxString& path) {
+    FileBytes bytes;
     wxLogNull quiet;
     wxFile file;
     if (!file.Open(path, wxFile::read)) return bytes;
     // One byte more than the file's size, so a file that is not growing is
     // read in one call; whatever a growing file adds is read in 64 KB steps.
     const wxFileOffset length = file.Length();
-    bytes.resize(length > 0 ? size_t(length) + 1 : 65536);
-    size_t filled = 0;
+    bytes.Grow(length > 0 ? size_t(length) + 1 : 65536);
     for (;;) {
-        if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);
-        const size_t wanted = bytes.size() - filled;
-        const ssize_t got = file.Read(bytes.data() + filled, wanted);
+        if (bytes.filled == bytes.capacity) bytes.Grow(bytes.capacity + 65536);
+        const size_t wanted = bytes.capacity - bytes.filled;
+        const ssize_t got = file.Read(bytes.bytes.get() + bytes.filled, wanted);
         if (got <= 0) break;  // the end, or a failure: what was read counts
-        filled += size_t(got);
+        bytes.filled += size_t(got);
         if (size_t(got) < wanted) break;
     }
-    bytes.resize(filled);
     return bytes;
 }
+
+// The strings of bytes held in memory, one after another: a count of four
+// bytes, then that many bytes. Next gives false at the end and for a string
+// cut short, which is not taken.
+class MemoryStrings {
+public:
+    MemoryStrings(const char* data, size_t size) : p(reinterpret_cast<const unsigned char*>(data)), left(size) {}
+    bool Next(const char*& text, uint32_t& count) {
+        if (left < 4) return false;
+        count = ReadCount(p);
+        if (count > left - 4) return false;
+        text = reinterpret_cast<const char*>(p + 4);
+        p += 4 + size_t(count);
+        left -= 4 + size_t(count);
+        return true;
+    }
+
+private:
+    const unsigned char* p;
+    size_t left;
+};
+
+// The same strings read from a file in steps, through a buffer that holds
+// the string being parsed and what was read after it: a walk holds its
+// longest string and one step of the file, not the whole file. A string's
+// bytes stay valid until the next one is asked for. The file ends where
+// ReadBytes ends it: at a failed or short read.
+class FileStrings {
+public:
+    explicit FileStrings(wxFile& file) : file(file) {
+        const wxFileOffset length = file.Length();
+        unread = length > 0 ? size_t(length) : 0;
+        // A file smaller than one step is read in one call, as ReadBytes does.
+        Grow(std::min(unread + 1, kStep));
+    }
+    ~FileStrings() { std::free(buffer); }
+    FileStrings(const FileStrings&) = delete;
+    FileStrings& operator=(const FileStrings&) = delete;
+
+    bool Next(const char*& text, uint32_t& count) {
+        if (!Hold(4)) return false;
+        count = ReadCount(reinterpret_cast<const unsigned char*>(buffer + pos));
+        if (!Hold(4 + size_t(count))) return false;
+        text = buffer + pos + 4;
+        pos += 4 + size_t(count);
+        return true;
+    }
+
+private:
+    static constexpr size_t kStep = 256 * 1024;
+
+    // Makes `wanted` unread bytes stand at `pos`, reading on as needed; false
+    // when the file ends first.
+    bool Hold(size_t wanted) {
+        if (end - pos >= wanted) return true;
+        if (atEnd) return false;
+        std::memmove(buffer, buffer + pos, end - pos);
+        end -= pos;
+        pos = 0;
+        // Room for the whole string, but no more than the file's length still
+        // promises (and one byte to notice that it grew): a count past the
+        // end of the file allocates nothing.
+        if (wanted > capacity) Grow(std::min(wanted, std::max(end + unread + 1, capacity + 65536)));
+        while (end < wanted) {
+            if (end == capacity) Grow(capacity + 65536);  // a growing file, in ReadBytes' steps
+            const size_t room = capacity - end;
+            const ssize_t got = file.Read(buffer + end, room);
+            if (got <= 0) {
+                atEnd = true;
+                break;
+            }
+            end += size_t(got);
+            unread -= std::min(unread, size_t(got));
+            if (size_t(got) < room) {
+                atEnd = true;
+                break;
+            }
+        }
+        return end >= wanted;
+    }
+    void Grow(size_t room) {
+        char* larger = static_cast<char*>(std::realloc(buffer, room));
+        if (!larger) throw std::bad_alloc();
+        buffer = larger;
+        capacity = room;
+    }
+
+    wxFile& file;
+    char* buffer = nullptr;
+    size_t capacity = 0;
+    size_t pos = 0;     // the first byte not yet handed out
+    size_t end = 0;     // one past the last byte read
+    size_t unread = 0;  // what the file's length says is left to read
+    bool atEnd = false;
+};
 
 // A header's name as bytes, when its first 16 characters are 16 bytes: the
 // bytes from index 16, trailing white space gone; its line feeds still stand
@@ -213,8 +333,16 @@ struct AsciiName {
     size_t length;
 };
 
-bool SameName(const AsciiName& name, const char* wanted, size_t length) {
+// Whether a wanted name compares as plain bytes: one with neither a blank nor
+// a line feed equals a name exactly when their bytes are equal, since a line
+// feed in the name reads as a blank that the wanted name does not hold.
+bool IsPlainName(const char* wanted, size_t length) {
+    return !std::memchr(wanted, ' ', length) && !std::memchr(wanted, '\n', length);
+}
+
+inline bool SameName(const AsciiName& name, const char* wanted, size_t length, bool plain) {
     if (name.length != length) return false;
+    if (plain) return std::memcmp(name.text, wanted, length) == 0;
     for (size_t i = 0; i < length; ++i) {
         const char c = name.text[i] == '\n' ? ' ' : name.text[i];
         if (c != wanted[i]) return false;
@@ -225,8 +353,13 @@ bool SameName(const AsciiName& name, const char* wanted, size_t length) {
 const char kBeginBytes[] = "BEGINELEMENTDATA";
 const char kEndBytes[] = "ENDELEMENTDATA";
 
-bool IsMarker(const AsciiName& name) {
-    return SameName(name, kBeginBytes, sizeof(kBeginBytes) - 1) || SameName(name, kEndBytes, sizeof(kEndBytes) - 1);
+// Every header is checked for the markers: compared at their fixed lengths,
+// so that the comparison is inlined.
+inline bool IsMarker(const AsciiName& name) {
+    const size_t begin = sizeof(kBeginBytes) - 1;
+    const size_t end = sizeof(kEndBytes) - 1;
+    return (name.length == begin && std::memcmp(name.text, kBeginBytes, begin) == 0) ||
+           (name.length == end && std::memcmp(name.text, kEndBytes, end) == 0);
 }
 
 bool IsMarker(const wxString& name) { return name == kBeginElementData || name == kEndElementData; }
@@ -257,13 +390,16 @@ public:
     using Pending = int;
     WantedNames(const std::vector<wxString>& names, const std::vector<size_t>& keep) : wide(names), keep(keep) {
         bytes.reserve(names.size());
-        for (const wxString& name : names) bytes.push_back(name.utf8_string());
+        for (const wxString& name : names) {
+            bytes.push_back(name.utf8_string());
+            plain.push_back(IsPlainName(bytes.back().data(), bytes.back().size()));
+        }
         empty = OfWide(wxString());
     }
     Pending Empty() const { return empty; }
     Pending OfAscii(const AsciiName& name) const {
         for (size_t i = 0; i < bytes.size(); ++i)
-            if (SameName(name, bytes[i].data(), bytes[i].size())) return int(i);
+            if (SameName(name, bytes[i].data(), bytes[i].size(), plain[i])) return int(i);
         return -1;
     }
     Pending OfWide(const wxString& name) const {
@@ -279,6 +415,7 @@ private:
     const std::vector<wxString>& wide;
     const std::vector<size_t>& keep;
     std::vector<std::string> bytes;  // the same names in UTF-8
+    std::vector<char> plain;         // IsPlainName of each
     int empty = -1;
 };
 
@@ -287,7 +424,7 @@ private:
 bool FileDB::ReadFile() {
     bool read = false;
     if (fileState == 1) {
-        const std::vector<char> bytes = ReadBytes(fileName);
+        const FileBytes bytes = ReadBytes(fileName);
         ParseBytes(bytes.data(), bytes.size());
         read = true;
     }
@@ -298,7 +435,7 @@ bool FileDB::ReadFile() {
 bool FileDB::ReadFileWanted(const std::vector<wxString>& names, const std::vector<size_t>& keep) {
     bool read = false;
     if (fileState == 1) {
-        const std::vector<char> bytes = ReadBytes(fileName);
+        const FileBytes bytes = ReadBytes(fileName);
         ParseWantedBytes(bytes.data(), bytes.size(), names, keep);
         read = true;
     }
@@ -306,26 +443,26 @@ bool FileDB::ReadFileWanted(const std::vector<wxString>& names, const std::vecto
     return read;
 }
 
-template <class Names>
-void FileDB::Parse(const char* data, size_t size, Names& names) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(data);
-    size_t left = size;
+namespace {
+
+// Splits the bytes into elements and hands each one that `names` wants to
+// `emit` (pending name, value text, its length), in file order; a marker and
+// the final element come with no text.
+template <class Strings, class Names, class Emit>
+void ParseStrings(Strings& strings, Names& names, Emit&& emit) {
     typename Names::Pending pending = names.Empty();
     std::vector<wchar_t> scratch;
     // A value (or an unreadable string) ends the pending name's wait.
     auto value = [&](const char* text, size_t length) {
-        if (names.Wants(pending)) Append(names.Take(pending), Decode(text, length, scratch, names.Keep(pending)));
+        if (names.Wants(pending)) emit(pending, text, length);
         pending = names.Empty();
     };
     auto element = [&](typename Names::Pending name) {
-        if (names.Wants(name)) Append(names.Take(name), wxString());
+        if (names.Wants(name)) emit(name, nullptr, size_t(0));
     };
-    while (left >= 4) {
-        const uint32_t count = ReadCount(p);
-        if (count > left - 4) break;  // cut short: the string is not taken
-        const char* text = reinterpret_cast<const char*>(p + 4);
-        p += 4 + size_t(count);
-        left -= 4 + size_t(count);
+    const char* text;
+    uint32_t count;
+    while (strings.Next(text, count)) {  // a string cut short ends the file
 
         size_t length;
         if (!TextOf(text, count, length)) {
@@ -378,15 +515,83 @@ void FileDB::Parse(const char* data, size_t size, Names& names) {
     element(pending);
 }
 
+}  // namespace
+
 void FileDB::ParseBytes(const char* data, size_t size) {
     EveryName names;
-    Parse(data, size, names);
+    std::vector<wchar_t> scratch;
+    MemoryStrings strings(data, size);
+    ParseStrings(strings, names, [&](wxString& name, const char* text, size_t length) {
+        Append(names.Take(name), Decode(text, length, scratch));
+    });
 }
 
 void FileDB::ParseWantedBytes(const char* data, size_t size, const std::vector<wxString>& names,
                               const std::vector<size_t>& keep) {
     WantedNames wanted(names, keep);
-    Parse(data, size, wanted);
+    std::vector<wchar_t> scratch;
+    MemoryStrings strings(data, size);
+    ParseStrings(strings, wanted, [&](int name, const char* text, size_t length) {
+        Append(wanted.Take(name), Decode(text, length, scratch, wanted.Keep(name)));
+    });
+}
+
+bool FileDB::VisitFileWanted(const std::vector<wxString>& names, const ElementVisitor& visit) const {
+    if (fileState != 1) return false;
+    const std::vector<size_t> every;
+    WantedNames wanted(names, every);
+    auto emit = [&](int name, const char* text, size_t length) { visit(name, text, length); };
+    wxLogNull quiet;
+    wxFile file;
+    if (!file.Open(fileName, wxFile::read)) {
+        MemoryStrings none(nullptr, 0);  // read as an empty file, as ReadFile reads it
+        ParseStrings(none, wanted, emit);
+    } else {
+        FileStrings strings(file);
+        ParseStrings(strings, wanted, emit);
+    }
+    return true;
+}
+
+void FileDB::VisitWantedBytes(const char* data, size_t size, const std::vector<wxString>& names,
+                              const ElementVisitor& visit) {
+    const std::vector<size_t> every;
+    WantedNames wanted(names, every);
+    MemoryStrings strings(data, size);
+    ParseStrings(strings, wanted, [&](int name, const char* text, size_t length) { visit(name, text, length); });
+}
+
+wxString DecodeElementText(const char* text, size_t length) {
+    std::vector<wchar_t> scratch;
+    return Decode(text, length, scratch);
+}
+
+void DecodeElementValue(const char* text, size_t length, wxString& into) {
+    // Item values are short: those decode on the stack, and only the string
+    // that keeps the value allocates.
+    wchar_t small[256];
+    std::unique_ptr<wchar_t[]> large;
+    wchar_t* out = small;
+    if (length > sizeof(small) / sizeof(small[0])) {
+        large.reset(new wchar_t[length]);
+        out = large.get();
+    }
+    const size_t written = DecodeInto(text, length, kEvery, out);
+    if (written == kInvalid || written == 0)
+        into.clear();
+    else
+        into.assign(out, written - 1);  // without the final character
+}
+
+wxString DecodeElementValue(const char* text, size_t length) {
+    wxString value;
+    DecodeElementValue(text, length, value);
+    return value;
+}
+
+bool IsElementText(const char* text, size_t length) {
+    return IsAscii(text, length) ||
+           DecodeStrict(reinterpret_cast<const unsigned char*>(text), length, 0, nullptr) != kInvalid;
 }
 
 void FileDB::Append(wxString&& name, wxString&& value) {

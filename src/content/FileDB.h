@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 // One element of an element file: a name and its value, in file order.
@@ -31,6 +32,21 @@ public:
     // characters (its bytes are still checked whole: bad UTF-8 reads as "").
     bool ReadFileWanted(const std::vector<wxString>& names, const std::vector<size_t>& keep = {});
 
+    // One element as a walk over the file meets it, held nowhere: the index
+    // of its name among the names asked for, and its value's text as the file
+    // holds it (up to any NUL, final character included, not yet checked as
+    // UTF-8; DecodeElementText gives what ReadFile would hold). The bytes stay
+    // valid until `visit` returns: VisitFileWanted reads the file in steps and
+    // holds only the string it is at and what follows it in its buffer.
+    using ElementVisitor = std::function<void(int name, const char* text, size_t length)>;
+    // Reads the file and hands `visit` every element whose name is one of
+    // `names`, in file order: the elements ReadFileWanted keeps, but none is
+    // held and no value decoded. False, visiting nothing, where ReadFile reads
+    // nothing. The element list and the cursor are not touched.
+    bool VisitFileWanted(const std::vector<wxString>& names, const ElementVisitor& visit) const;
+    static void VisitWantedBytes(const char* data, size_t size, const std::vector<wxString>& names,
+                                 const ElementVisitor& visit);
+
     bool GetFirstElement(wxString& name, wxString& value);
     bool GetNextElement(wxString& name, wxString& value);
     bool GetPrevElement(wxString& name, wxString& value);
@@ -58,8 +74,6 @@ public:
 
 private:
     void InitializeVariables();
-    template <class Names>
-    void Parse(const char* data, size_t size, Names& names);
     void Append(wxString&& name, wxString&& value);
     bool CopyOut(wxString& name, wxString& value);
 
@@ -72,6 +86,15 @@ private:
 
 // Course readers use a value without its final character; empty stays empty.
 wxString ElementValue(const wxString& value);
+
+// A string's text as the reader decodes it: "" for bytes that are not UTF-8.
+wxString DecodeElementText(const char* text, size_t length);
+// The same without its final character: ElementValue(DecodeElementText(...)).
+wxString DecodeElementValue(const char* text, size_t length);
+// The same written into `into`, which keeps no other allocation than its own.
+void DecodeElementValue(const char* text, size_t length, wxString& into);
+// Whether the bytes are UTF-8 as the reader accepts it.
+bool IsElementText(const char* text, size_t length);
 
 // The names that open and close one item. Inline, so a table built at start-up
 // in any file that includes this one already sees them.

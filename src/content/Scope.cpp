@@ -17,66 +17,105 @@ bool ChapterInScope(int scope, bool currentUnit, long number, long chosen) {
     }
 }
 
+// Built once: the names the walk asks the reader for, the structure first,
+// and where each stands among them.
+const wxString kChapterNumber = "CHAPTER_NUMBER";
+const wxString kUnitNumber = "UNIT_NUMBER";
+enum : int { kChapterNumberAt = 0, kUnitNumberAt = 1, kBeginAt = 2, kEndAt = 3, kFirstKeyAt = 4 };
+
 int WalkUnitFile(const unitListEntry* unit, int position, bool currentUnit, long chosen, int scope,
+                 const std::vector<wxString>& names, const std::vector<wxString>& keys,
                  const ScopeItemHandler& onItem) {
     FileDB db;
     db.SetFileName(unit->filePath);
-    db.ReadFile();
 
     int items = 0;
     bool inScope = false;  // nothing before the first CHAPTER_NUMBER counts
     bool open = false;
     long chapter = 0;
     long unitKey = 1;
+    // The open item's last value of each key, decoded as it is met: the
+    // reader holds a value's bytes only while it hands them over. Nothing is
+    // decoded for a walk that hands out no item, nor outside the scope.
     ScopeItem item;
-    wxString name, value;
-    for (bool more = db.GetFirstElement(name, value); more; more = db.GetNextElement(name, value)) {
-        if (name == "CHAPTER_NUMBER") {
-            // An item lies whole inside one chapter: one cut here is dropped.
-            open = false;
-            chapter = ReadDecimal(ElementValue(value));
-            inScope = ChapterInScope(scope, currentUnit, chapter, chosen);
-            continue;
+    item.keys = &keys;
+    item.values.resize(keys.size());
+    item.present.assign(keys.size(), 0);
+    db.VisitFileWanted(names, [&](int name, const char* text, size_t length) {
+        switch (name) {
+            case kChapterNumberAt:
+                // An item lies whole inside one chapter: one cut here is dropped.
+                open = false;
+                chapter = ElementNumber(text, length);
+                inScope = ChapterInScope(scope, currentUnit, chapter, chosen);
+                return;
+            case kUnitNumberAt:
+                unitKey = ElementNumber(text, length);
+                return;
+            default:
+                break;
         }
-        if (name == "UNIT_NUMBER") unitKey = ReadDecimal(ElementValue(value));
-        if (!inScope) continue;
-        if (name == kBeginElementData) {
+        if (!inScope) return;
+        if (name == kBeginAt) {
             open = true;
             item.unit = unit;
             item.unitPosition = position;
             item.unitNumber = unitKey;
             item.chapterNumber = chapter;
-            item.elements.clear();
-        } else if (name == kEndElementData) {
-            if (!open) continue;  // closes nothing: neither counted nor loaded
+            item.present.assign(keys.size(), 0);
+        } else if (name == kEndAt) {
+            if (!open) return;  // closes nothing: neither counted nor loaded
             open = false;
             ++items;
-            if (onItem) onItem(item);
-        } else if (open) {
-            item.elements.emplace_back(name, value);
+            if (!onItem) return;
+            for (size_t k = 0; k < keys.size(); ++k)
+                if (!item.present[k]) item.values[k].clear();  // what a dropped item left
+            onItem(item);
+        } else if (open && onItem) {
+            const size_t k = size_t(name - kFirstKeyAt);
+            DecodeElementValue(text, length, item.values[k]);
+            item.present[k] = 1;
         }
-    }
+    });
     return items;
 }
 
 }  // namespace
 
+const std::vector<wxString>& EveryItemKey() {
+    static const std::vector<wxString> keys = {"THAI_STRING", "ENGLISH_PHONICS", "ENGLISH_DEFINITION",
+                                               "ENGLISH_NOTES", "PRONOUNCIATION_FILE"};
+    return keys;
+}
+
+long ElementNumber(const char* text, size_t length) {
+    if (!IsElementText(text, length)) return 0;  // reads as "", no digits
+    // Without its final character: back over the last character's bytes.
+    while (length > 0 && (static_cast<unsigned char>(text[length - 1]) & 0xC0) == 0x80) --length;
+    if (length > 0) --length;
+    return ReadDecimal(text, length);
+}
+
 wxString ScopeItem::Value(const wxString& name) const {
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-        if (it->first == name) return ElementValue(it->second);
+    if (keys)
+        for (size_t k = 0; k < keys->size() && k < values.size(); ++k)
+            if ((*keys)[k] == name) return values[k];
     return wxString();
 }
 
 bool ScopeItem::Has(const wxString& name) const {
-    for (const auto& element : elements)
-        if (element.first == name) return true;
+    if (keys)
+        for (size_t k = 0; k < keys->size() && k < present.size(); ++k)
+            if ((*keys)[k] == name) return present[k] != 0;
     return false;
 }
 
 int WalkScopeItems(const unitListEntry* first, const unitListEntry* current, long chapterNumber, int scope,
-                   const ScopeItemHandler& onItem) {
+                   const std::vector<wxString>& keys, const ScopeItemHandler& onItem) {
     if (!current || scope < 0 || scope > 2) return 0;
-    if (scope != 2) return WalkUnitFile(current, 1, true, chapterNumber, scope, onItem);
+    std::vector<wxString> names = {kChapterNumber, kUnitNumber, kBeginElementData, kEndElementData};
+    names.insert(names.end(), keys.begin(), keys.end());
+    if (scope != 2) return WalkUnitFile(current, 1, true, chapterNumber, scope, names, keys, onItem);
 
     int position = 1;
     for (const unitListEntry* unit = first; unit != current; unit = unit->next, ++position)
@@ -84,14 +123,23 @@ int WalkScopeItems(const unitListEntry* first, const unitListEntry* current, lon
     int items = 0;
     position = 1;
     for (const unitListEntry* unit = first;; unit = unit->next, ++position) {
-        items += WalkUnitFile(unit, position, unit == current, chapterNumber, scope, onItem);
+        items += WalkUnitFile(unit, position, unit == current, chapterNumber, scope, names, keys, onItem);
         if (unit == current) break;
     }
     return items;
 }
 
+int WalkScopeItems(int scope, const std::vector<wxString>& keys, const ScopeItemHandler& onItem) {
+    return WalkScopeItems(firstUL, currUL, currChapterNumber, scope, keys, onItem);
+}
+
+int WalkScopeItems(const unitListEntry* first, const unitListEntry* current, long chapterNumber, int scope,
+                   const ScopeItemHandler& onItem) {
+    return WalkScopeItems(first, current, chapterNumber, scope, EveryItemKey(), onItem);
+}
+
 int WalkScopeItems(int scope, const ScopeItemHandler& onItem) {
-    return WalkScopeItems(firstUL, currUL, currChapterNumber, scope, onItem);
+    return WalkScopeItems(firstUL, currUL, currChapterNumber, scope, EveryItemKey(), onItem);
 }
 
 CountElements::CountElements(long unit, long chapter, int scopeToCount)
@@ -115,6 +163,7 @@ void CountElements::CalculateNumElements() {
     }
 }
 
-void CountElements::CountChapterElements() { count += WalkScopeItems(0, nullptr); }
-void CountElements::CountUnitElements() { count += WalkScopeItems(1, nullptr); }
-void CountElements::CountAllElements() { count += WalkScopeItems(2, nullptr); }
+// The count asks for no value: it reads names and chapter numbers alone.
+void CountElements::CountChapterElements() { count += WalkScopeItems(0, {}, nullptr); }
+void CountElements::CountUnitElements() { count += WalkScopeItems(1, {}, nullptr); }
+void CountElements::CountAllElements() { count += WalkScopeItems(2, {}, nullptr); }

@@ -128,21 +128,22 @@ wxString ShownName(const wxString& name) {
     return name.length() > kShownNameLength ? name.Left(kShownNameLength) : name;
 }
 
-long ReadDecimal(const wxString& text) {
+namespace {
+
+template <class Char>
+long ReadDecimalOf(const Char& at, size_t length) {
+    auto is = [&](size_t i, char c) { return at(i) == wchar_t(c); };
     size_t i = 0;
-    const size_t length = text.length();
-    while (i < length && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' || text[i] == '\v' ||
-                          text[i] == '\f'))
-        ++i;
+    while (i < length && (is(i, ' ') || is(i, '\t') || is(i, '\n') || is(i, '\r') || is(i, '\v') || is(i, '\f'))) ++i;
     bool negative = false;
-    if (i < length && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
+    if (i < length && (is(i, '+') || is(i, '-'))) {
+        negative = is(i, '-');
         ++i;
     }
     // Out of range saturates, as strtol does, instead of overflowing.
     long value = 0;
-    for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i) {
-        const int digit = int(text[i].GetValue() - '0');
+    for (; i < length && at(i) >= wchar_t('0') && at(i) <= wchar_t('9'); ++i) {
+        const int digit = int(at(i) - wchar_t('0'));
         if (negative) {
             value = value < (LONG_MIN + digit) / 10 ? LONG_MIN : value * 10 - digit;
         } else {
@@ -150,4 +151,16 @@ long ReadDecimal(const wxString& text) {
         }
     }
     return value;
+}
+
+}  // namespace
+
+long ReadDecimal(const wxString& text) {
+    return ReadDecimalOf([&text](size_t i) { return wchar_t(text[i].GetValue()); }, text.length());
+}
+
+long ReadDecimal(const char* text, size_t length) {
+    // Bytes of UTF-8: every byte of a character beyond ASCII is neither a
+    // digit, a sign nor white space, so it stops the number as that character would.
+    return ReadDecimalOf([text](size_t i) { return wchar_t(static_cast<unsigned char>(text[i])); }, length);
 }

@@ -21,9 +21,9 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-Strings Texts(const selfTestChoice* node) {
+Strings Texts(const ChoiceList& list) {
     Strings out;
-    for (; node; node = node->next) out.push_back(node->text.utf8_string());
+    for (const wxString& text : list) out.push_back(text.utf8_string());
     return out;
 }
 
@@ -95,9 +95,9 @@ TEST_F(ExamPoolTest, WidestScopeKeysUnitsByTheirPlaceInTheList) {
     const auto pool = Pool();
     for (size_t i = 0; i < pool.size(); ++i) EXPECT_EQ(pool[i]->unitNumber, keys[i]) << i;
     // Chapter 1 of the first two units: two groups, not one.
-    EXPECT_EQ(Texts(Find("x.1")->firstEnglishChoice), (Strings{"def-x.2"}));
-    EXPECT_EQ(Texts(Find("z.2")->firstThaiChoice), (Strings{"z.1"}));
-    EXPECT_EQ(Find("v.1")->firstEnglishChoice, nullptr);
+    EXPECT_EQ(Texts(Find("x.1")->englishChoices), (Strings{"def-x.2"}));
+    EXPECT_EQ(Texts(Find("z.2")->thaiChoices), (Strings{"z.1"}));
+    EXPECT_TRUE(Find("v.1")->englishChoices.empty());
 }
 
 TEST_F(ExamPoolTest, NarrowScopesKeyByTheLastUnitNumberAndOneBeforeAny) {
@@ -110,8 +110,8 @@ TEST_F(ExamPoolTest, NarrowScopesKeyByTheLastUnitNumberAndOneBeforeAny) {
     const auto pool = Pool();
     for (size_t i = 0; i < pool.size(); ++i) EXPECT_EQ(pool[i]->unitNumber, keys[i]) << i;
     // Same chapter, other unit key: b is no distractor of a.1.
-    EXPECT_EQ(Texts(Find("a.1")->firstThaiChoice), (Strings{"a.2"}));
-    EXPECT_EQ(Find("b")->firstThaiChoice, nullptr);
+    EXPECT_EQ(Texts(Find("a.1")->thaiChoices), (Strings{"a.2"}));
+    EXPECT_TRUE(Find("b")->thaiChoices.empty());
 }
 
 TEST_F(ExamPoolTest, EachItemListsTheOthersOfItsChapterInPoolOrder) {
@@ -121,22 +121,23 @@ TEST_F(ExamPoolTest, EachItemListsTheOthersOfItsChapterInPoolOrder) {
     const selfTestDtl* p = Find("p.1");
     const selfTestDtl* q = Find("p.2");
     const selfTestDtl* r = Find("p.3");
-    EXPECT_EQ(Texts(p->firstEnglishChoice), (Strings{"def-p.2", "def-p.3"}));
-    EXPECT_EQ(Texts(q->firstEnglishChoice), (Strings{"def-p.1", "def-p.3"}));
-    EXPECT_EQ(Texts(r->firstEnglishChoice), (Strings{"def-p.1", "def-p.2"}));
-    EXPECT_EQ(Texts(p->firstThaiChoice), (Strings{"p.2", "p.3"}));
-    EXPECT_EQ(Texts(q->firstThaiChoice), (Strings{"p.1", "p.3"}));
-    EXPECT_EQ(Texts(r->firstThaiChoice), (Strings{"p.1", "p.2"}));
-    // Tail and last added are the list's final node.
-    EXPECT_EQ(q->lastEnglishChoice->text, "def-p.3");
-    EXPECT_EQ(q->newEnglishChoice, q->lastEnglishChoice);
-    EXPECT_EQ(q->newThaiChoice, q->lastThaiChoice);
-    EXPECT_EQ(q->lastThaiChoice->next, nullptr);
+    EXPECT_EQ(Texts(p->englishChoices), (Strings{"def-p.2", "def-p.3"}));
+    EXPECT_EQ(Texts(q->englishChoices), (Strings{"def-p.1", "def-p.3"}));
+    EXPECT_EQ(Texts(r->englishChoices), (Strings{"def-p.1", "def-p.2"}));
+    EXPECT_EQ(Texts(p->thaiChoices), (Strings{"p.2", "p.3"}));
+    EXPECT_EQ(Texts(q->thaiChoices), (Strings{"p.1", "p.3"}));
+    EXPECT_EQ(Texts(r->thaiChoices), (Strings{"p.1", "p.2"}));
+    // Read by place as the question builder reads them: the item itself is
+    // skipped, the others keep their places.
+    ASSERT_EQ(q->englishChoices.size(), 2u);
+    EXPECT_EQ(q->englishChoices[0], "def-p.1");
+    EXPECT_EQ(q->englishChoices[1], "def-p.3");
+    EXPECT_EQ(r->thaiChoices[1], "p.2");
 
     const selfTestDtl* alone = Find("alone.1");
-    for (const selfTestChoice* list : {alone->firstEnglishChoice, alone->lastEnglishChoice, alone->newEnglishChoice,
-                                       alone->firstThaiChoice, alone->lastThaiChoice, alone->newThaiChoice})
-        EXPECT_EQ(list, nullptr);
+    EXPECT_EQ(alone->englishChoices.size(), 0u);
+    EXPECT_EQ(alone->thaiChoices.size(), 0u);
+    EXPECT_TRUE(alone->thaiChoices.begin() == alone->thaiChoices.end());
 }
 
 TEST_F(ExamPoolTest, TextsEnterTheListsUncompared) {
@@ -146,12 +147,12 @@ TEST_F(ExamPoolTest, TextsEnterTheListsUncompared) {
     Load(0);
     const auto pool = Pool();
     ASSERT_EQ(pool.size(), 3u);
-    EXPECT_EQ(Texts(pool[0]->firstThaiChoice), (Strings{"same", ""}));
-    EXPECT_EQ(Texts(pool[1]->firstThaiChoice), (Strings{"same", ""}));
+    EXPECT_EQ(Texts(pool[0]->thaiChoices), (Strings{"same", ""}));
+    EXPECT_EQ(Texts(pool[1]->thaiChoices), (Strings{"same", ""}));
     EXPECT_EQ(pool[2]->thaiString, "");
     EXPECT_EQ(pool[2]->pronounciationFile, "");
-    EXPECT_EQ(Texts(pool[2]->firstThaiChoice), (Strings{"same", "same"}));
-    EXPECT_EQ(Texts(pool[2]->firstEnglishChoice), (Strings{"def-same", "def-same"}));
+    EXPECT_EQ(Texts(pool[2]->thaiChoices), (Strings{"same", "same"}));
+    EXPECT_EQ(Texts(pool[2]->englishChoices), (Strings{"def-same", "def-same"}));
 }
 
 TEST_F(ExamPoolTest, ARepeatedElementReplacesTheEarlierValue) {
@@ -266,13 +267,18 @@ TEST(ExamChoices, GroupedListsEqualTheWalkOverThePool) {
             plain.firstDtl = CopyPool(grouped.firstDtl);
             grouped.LoadEnglishChoices();
             grouped.LoadThaiChoices();
-            literal::LoadChoices(plain.firstDtl);
-            const auto expected = literal::HeldChoices(plain.firstDtl);
+            const auto expected = literal::Choices(plain.firstDtl);
             const auto held = literal::HeldChoices(grouped.firstDtl);
             EXPECT_TRUE(held == expected) << "size " << size << " round " << round;
-            for (const selfTestDtl* item = grouped.firstDtl; item; item = item->next) {
-                EXPECT_EQ(item->newEnglishChoice, item->lastEnglishChoice);
-                EXPECT_EQ(item->newThaiChoice, item->lastThaiChoice);
+            // Read by place, as the questions read them, the same again.
+            size_t i = 0;
+            for (const selfTestDtl* item = grouped.firstDtl; item; item = item->next, ++i) {
+                ASSERT_EQ(item->englishChoices.size(), expected[i].english.size());
+                ASSERT_EQ(item->thaiChoices.size(), expected[i].thai.size());
+                for (size_t k = 0; k < item->thaiChoices.size(); ++k) {
+                    EXPECT_EQ(item->englishChoices[k].ToStdWstring(), expected[i].english[k]);
+                    EXPECT_EQ(item->thaiChoices[k].ToStdWstring(), expected[i].thai[k]);
+                }
             }
             grouped.DeleteQuestionPool();
             plain.DeleteQuestionPool();
@@ -288,13 +294,12 @@ TEST_F(ExamPoolTest, LoadedListsEqualTheWalkOverThePool) {
         Load(scope);
         Exam plain(nullptr, &settings);
         plain.firstDtl = CopyPool(exam.firstDtl);
-        literal::LoadChoices(plain.firstDtl);
-        EXPECT_TRUE(literal::HeldChoices(exam.firstDtl) == literal::HeldChoices(plain.firstDtl)) << scope;
+        EXPECT_TRUE(literal::HeldChoices(exam.firstDtl) == literal::Choices(plain.firstDtl)) << scope;
         plain.DeleteQuestionPool();
     }
     // Two chapters numbered 1 in one unit form one group.
     Load(2);
-    EXPECT_EQ(Texts(Find("again.1")->firstThaiChoice), (Strings{"a.1", "a.2", "a.3", "a.4", "again.2", "again.3"}));
+    EXPECT_EQ(Texts(Find("again.1")->thaiChoices), (Strings{"a.1", "a.2", "a.3", "a.4", "again.2", "again.3"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LiteralChoices.h"
 #include "content/Globals.h"
 #include "content/RandomOrder.h"
 #include "testing/core/Exam.h"
@@ -148,6 +149,7 @@ TEST_F(ExamQuestionsTest, DrawsFollowTheDocumentedSequence) {
             for (int s = 0; s < 3; ++s)
                 if (chosen[size_t(s)]) skills.push_back(s);
             const auto pool = Pool();
+            const auto reference = literal::Choices(exam.firstDtl);
             RandomOrder order(settings.numElements, false);
             const auto questions = Questions();
             ASSERT_EQ(questions.size(), 9u);
@@ -160,10 +162,11 @@ TEST_F(ExamQuestionsTest, DrawsFollowTheDocumentedSequence) {
                 ASSERT_EQ(q.skill, skill);
                 if (skill == 2) continue;
                 EXPECT_EQ(q.correctChoice, std::rand() % 4);
+                // The lists as the plain walk over the pool builds them.
                 Strings list;
-                for (const selfTestChoice* node = skill == 0 ? q.item->firstEnglishChoice : q.item->firstThaiChoice;
-                     node; node = node->next)
-                    list.push_back(node->text.utf8_string());
+                for (const std::wstring& text : skill == 0 ? reference[size_t(index)].english
+                                                           : reference[size_t(index)].thai)
+                    list.push_back(wxString(text).utf8_string());
                 RandomOrder distractors(int(list.size()), false);
                 bool first = true;
                 const auto slots = Slots(q);

@@ -35,6 +35,15 @@ Elements WantedOnly(const std::string& bytes, const Names& wanted) {
     return Walk(db);
 }
 
+// The same elements met by a visit, none held, each value decoded after.
+Elements Visited(const std::string& bytes, const Names& wanted) {
+    Elements out;
+    FileDB::VisitWantedBytes(bytes.data(), bytes.size(), wanted, [&](int name, const char* text, size_t length) {
+        out.emplace_back(wanted[size_t(name)].utf8_string(), DecodeElementText(text, length).utf8_string());
+    });
+    return out;
+}
+
 const std::string kTag = "[ELEMENT_BEGIN]";
 const std::string kKo = "\xe0\xb8\x81";  // one Thai character, three bytes
 
@@ -119,7 +128,9 @@ TEST(FileDBWanted, SameElementsAsTheFullReadForEveryWantedSet) {
         for (const Names& wanted : kWantedSets) {
             std::string list;
             for (const wxString& name : wanted) list += "[" + name.utf8_string() + "]";
-            EXPECT_EQ(WantedOnly(c.bytes, wanted), FullThenFiltered(c.bytes, wanted)) << c.what << ", wanted " << list;
+            const Elements expected = FullThenFiltered(c.bytes, wanted);
+            EXPECT_EQ(WantedOnly(c.bytes, wanted), expected) << c.what << ", wanted " << list;
+            EXPECT_EQ(Visited(c.bytes, wanted), expected) << c.what << ", visited, wanted " << list;
         }
     }
 }
@@ -152,8 +163,60 @@ TEST(FileDBWanted, StitchedStreamsMatchTheFullRead) {
         const int count = int(random() % 12);
         for (int i = 0; i < count; ++i) bytes += pieces[random() % (sizeof(pieces) / sizeof(pieces[0]))];
         if (random() % 4 == 0) bytes += Count(50) + "cut";  // a string cut short at the end
-        for (const Names& names : wanted)
-            ASSERT_EQ(WantedOnly(bytes, names), FullThenFiltered(bytes, names)) << "round " << round;
+        for (const Names& names : wanted) {
+            const Elements expected = FullThenFiltered(bytes, names);
+            ASSERT_EQ(WantedOnly(bytes, names), expected) << "round " << round;
+            ASSERT_EQ(Visited(bytes, names), expected) << "visited, round " << round;
+        }
+    }
+}
+
+// A file is visited through a buffer of a few hundred KB: files of a few MB,
+// whose strings fall across its edges at random places, one longer than the
+// buffer among them, and each way a file can end, meet what their bytes give.
+TEST(FileDBWanted, AFileVisitedInStepsMeetsWhatItsBytesGive) {
+    contenttest::TempFolder dir;
+    const std::string endings[] = {"", Count(50) + "cut", Count(0xffffffffu) + "tiny", std::string("\x02\x00", 2),
+                                   Hdr("LAST")};
+    const Names wanted = {"UNIT_NAME", "CHAPTER_NUMBER", "BEGINELEMENTDATA", "A", ""};
+    std::mt19937 random(20261216u);
+    int round = 0;
+    for (const std::string& ending : endings) {
+        std::string bytes;
+        while (bytes.size() < (3u << 20)) {
+            switch (random() % 6) {
+                case 0:
+                    bytes += Pair("UNIT_NAME", std::string(random() % (300u << 10), 'n'));  // at times past the buffer
+                    break;
+                case 1:
+                    bytes += Pair("CHAPTER_NUMBER", std::to_string(random() % 100));
+                    break;
+                case 2:
+                    bytes += Hdr("BEGINELEMENTDATA") + Pair("A", kKo + std::string(random() % 5000, 'a'));
+                    break;
+                case 3:
+                    bytes += Pair("OTHER", std::string(random() % 70000, 'o'));
+                    break;
+                case 4:
+                    bytes += Str(kTag + " A\n") + Str(std::string("a\0b", 3));
+                    break;
+                default:
+                    bytes += Str("");
+                    break;
+            }
+        }
+        bytes += ending;
+        const wxString path = dir.File("Unit" + std::to_string(++round) + ".lzq", bytes);
+        FileDB db;
+        ASSERT_EQ(db.SetFileName(path), 1);
+        Elements seen;
+        EXPECT_TRUE(db.VisitFileWanted(wanted, [&](int name, const char* text, size_t length) {
+            seen.emplace_back(wanted[size_t(name)].utf8_string(), DecodeElementText(text, length).utf8_string());
+        }));
+        const Elements expected = Visited(bytes, wanted);
+        // Compared whole, but not printed whole: some values are 300 KB long.
+        EXPECT_TRUE(seen == expected) << "file " << round << ": " << seen.size() << " elements met, "
+                                      << expected.size() << " expected";
     }
 }
 
@@ -171,11 +234,27 @@ TEST(FileDBWanted, ReadFileWantedReadsTheFileAndLeavesTheCursorOnTheFirst) {
     EXPECT_EQ(Walk(db), (Elements{{"UNIT_NAME", "Greetings\n"}, {"UNIT_NUMBER", "3\n"}, {"UNIT_NUMBER", "3\n"}}));
 }
 
+TEST(FileDBWanted, VisitingAFileHoldsNothing) {
+    contenttest::TempFolder dir;
+    const std::string bytes = Pair("OTHER", "x") + Pair("UNIT_NAME", "Greetings") + Pair("UNIT_NUMBER", "3");
+    FileDB db;
+    ASSERT_EQ(db.SetFileName(dir.File("Unit01.lzq", bytes)), 1);
+    Elements seen;
+    const Names wanted = {"UNIT_NUMBER", "UNIT_NAME"};
+    EXPECT_TRUE(db.VisitFileWanted(wanted, [&](int name, const char* text, size_t length) {
+        seen.emplace_back(wanted[size_t(name)].utf8_string(), std::string(text, length));
+    }));
+    EXPECT_EQ(seen, (Elements{{"UNIT_NAME", "Greetings\n"}, {"UNIT_NUMBER", "3\n"}}));
+    EXPECT_EQ(db.GetCurrentElementPtr(), nullptr);
+    EXPECT_TRUE(Walk(db).empty());
+}
+
 TEST(FileDBWanted, MissingFileOrFolderReadsNothing) {
     contenttest::TempFolder dir;
     for (const wxString& path : {dir.path + "/absent.lzq", dir.path}) {
         FileDB db;
         EXPECT_EQ(db.SetFileName(path), 2);
+        EXPECT_FALSE(db.VisitFileWanted({""}, [](int, const char*, size_t) { ADD_FAILURE(); }));
         EXPECT_FALSE(db.ReadFileWanted({""}));
         EXPECT_EQ(db.GetCurrentElementPtr(), nullptr);
         EXPECT_TRUE(Walk(db).empty());

@@ -135,10 +135,11 @@ TEST_F(ScopeTest, ItemCarriesItsElementsAndKeys) {
     EXPECT_FALSE(items[0].Has("NOT_AN_ITEM_KEY"));
     EXPECT_FALSE(items[0].Has(kBeginElementData));
     EXPECT_FALSE(items[0].Has(kEndElementData));
-    // Raw values in file order: the reader's own final characters are kept.
-    ASSERT_FALSE(items[0].elements.empty());
-    EXPECT_EQ(items[0].elements[0], std::make_pair(wxString("THAI_STRING"), wxString("first\n")));
-    EXPECT_EQ(items[0].elements.size(), 5u);
+    // Every item key, in the order the walk asked for them.
+    ASSERT_EQ(items[0].values.size(), EveryItemKey().size());
+    EXPECT_EQ(items[0].values[0], "first");
+    EXPECT_EQ(EveryItemKey()[0], "THAI_STRING");
+    EXPECT_TRUE(items[0].Has("ENGLISH_NOTES"));
 
     EXPECT_EQ(items[1].unitNumber, 12);
     EXPECT_EQ(items[1].Value("THAI_STRING"), "new");  // a repeated key replaces the earlier
@@ -149,6 +150,53 @@ TEST_F(ScopeTest, ItemCarriesItsElementsAndKeys) {
     EXPECT_EQ(items[2].unitPosition, 2);
     EXPECT_EQ(items[2].unitNumber, 3);
     EXPECT_EQ(items[2].chapterNumber, 1);
+}
+
+// A walk decodes the keys it is asked for, in that order, and no other.
+TEST_F(ScopeTest, WalkHandsOutTheKeysAskedFor) {
+    dir.File("Unit01.lzq", Unit("1", Chapter("1", 2, "a")) + Pair("CHAPTER_NUMBER", "1") + Hdr("BEGINELEMENTDATA") +
+                               Pair("ENGLISH_DEFINITION", "only") + Hdr("ENDELEMENTDATA"));
+    Choose(1, 1);
+    const std::vector<wxString> keys = {"PRONOUNCIATION_FILE", "ENGLISH_DEFINITION"};
+    std::vector<std::vector<std::string>> values;
+    std::vector<std::vector<char>> present;
+    EXPECT_EQ(WalkScopeItems(0, keys, [&](ScopeItem& item) {
+                  std::vector<std::string> row;
+                  for (const wxString& v : item.values) row.push_back(v.utf8_string());
+                  values.push_back(row);
+                  present.push_back(item.present);
+                  EXPECT_EQ(item.Value("THAI_STRING"), "");  // not asked for
+                  EXPECT_FALSE(item.Has("THAI_STRING"));
+                  EXPECT_EQ(item.Value("ENGLISH_DEFINITION"), item.values[1]);
+              }),
+              3);
+    using Row = std::vector<std::string>;
+    EXPECT_EQ(values, (std::vector<Row>{{"a.1.wav", "def-a.1"}, {"a.2.wav", "def-a.2"}, {"", "only"}}));
+    EXPECT_EQ(present.back(), (std::vector<char>{0, 1}));
+    // No key at all: the items are still counted and handed out.
+    int handed = 0;
+    EXPECT_EQ(WalkScopeItems(0, {}, [&](ScopeItem& item) {
+                  ++handed;
+                  EXPECT_TRUE(item.values.empty());
+              }),
+              3);
+    EXPECT_EQ(handed, 3);
+}
+
+// A value's number read from its bytes is the number of the decoded value
+// without its final character.
+TEST(ElementNumber, ReadsAsTheDecodedValueWould) {
+    const std::string cases[] = {"",       "7",        "12\n",    "12",     " \t-42\n", "+5x",  "-",
+                                 "99999999999999999999\n", "-99999999999999999999\n", "3\xE0\xB8\xAA",
+                                 "34\xE0\xB8\xAA",      "\xE0\xB8\xAA" "5\n",       "5\xFF\n",  "5\xC0\x80\n",
+                                 "12\xF0\x9F\x98\x80", "\n\n9\n",              "1 2\n",   "00012\n"};
+    for (const std::string& c : cases) {
+        const wxString decoded = DecodeElementText(c.data(), c.size());
+        EXPECT_EQ(ElementNumber(c.data(), c.size()), ReadDecimal(ElementValue(decoded))) << c;
+    }
+    EXPECT_EQ(ElementNumber("12\n", 3), 12);
+    EXPECT_EQ(ElementNumber("5\xFF\n", 3), 0);  // not UTF-8: reads as ""
+    EXPECT_EQ(ElementNumber("34\xE0\xB8\xAA", 5), 34);
 }
 
 // Layouts the unit files must not hold: the count and the walker still agree,

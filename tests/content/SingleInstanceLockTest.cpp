@@ -86,31 +86,49 @@ struct UnusableCase {
     const char* what;
     const char* folder;  // below the temporary folder, or absolute
     const char* problem;
+    bool lockFile;  // the problem is the lock file's, not the folder's
 };
 
 TEST(SingleInstanceLock, AnUnusableFolderIsReportedWithItsCause) {
     const UnusableCase cases[] = {
-        {"the folder is a file", "file", "it is not a folder"},
-        {"the folder's parent is a file", "file/below", ""},
-        {"the lock file is a folder", "holder", "Is a directory"},
-        {"a folder no file can be made in", "/proc", ""},
-        {"no folder at all", "", "no folder is set"},
+        {"the folder is a file", "file", "it is not a folder", false},
+        {"the folder's parent is a file", "file/below", "", false},
+        {"the lock file is a folder", "holder", "Is a directory", true},
+        {"a folder no file can be made in", "/proc", "", true},
+        {"no folder at all", "", "no folder is set", false},
+        {"a link to a file elsewhere", "linked", "it is a symbolic link", true},
+        {"a link to nothing", "dangling", "it is a symbolic link", true},
+        {"a link to the folder's own lock name", "looped", "it is a symbolic link", true},
     };
     for (const UnusableCase& c : cases) {
         TempFolder dir;
         dir.File("file", "x");
         dir.Folder("holder");
         dir.Folder("holder/Velmorandix");
+        dir.Folder("elsewhere");
+        const wxString target = dir.File("elsewhere/target", "keep");
+        dir.Folder("linked");
+        ASSERT_EQ(symlink(target.utf8_string().c_str(), (dir.path + "/linked/Velmorandix").utf8_string().c_str()), 0);
+        dir.Folder("dangling");
+        const wxString absent = dir.path + "/elsewhere/absent";
+        ASSERT_EQ(symlink(absent.utf8_string().c_str(), (dir.path + "/dangling/Velmorandix").utf8_string().c_str()), 0);
+        dir.Folder("looped");
+        ASSERT_EQ(symlink("Velmorandix", (dir.path + "/looped/Velmorandix").utf8_string().c_str()), 0);
+
         wxString folder = c.folder;
         if (!folder.empty() && !folder.StartsWith("/")) folder = dir.path + "/" + folder;
         SingleInstanceLock lock;
         EXPECT_FALSE(lock.Create(kName, folder)) << c.what;
         EXPECT_FALSE(lock.IsAnotherRunning()) << c.what;
         EXPECT_EQ(lock.Folder(), folder) << c.what;
+        EXPECT_EQ(lock.Where(), c.lockFile ? folder + "/Velmorandix" : folder) << c.what;
         EXPECT_FALSE(lock.Problem().empty()) << c.what;
         if (*c.problem) {
             EXPECT_EQ(lock.Problem(), c.problem) << c.what;
         }
+        // Nothing was followed: the link's target is untouched, or still absent.
+        EXPECT_EQ(ReadAll(target), "keep") << c.what;
+        EXPECT_FALSE(wxFileName::Exists(absent)) << c.what;
     }
 }
 

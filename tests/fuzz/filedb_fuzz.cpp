@@ -120,6 +120,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FileDB some;
     some.ParseWantedBytes(bytes, size, Wanted());
     Check(Walk(some) == filtered);
+    // A visit meets the same elements, values decoded only on asking.
+    std::vector<std::pair<wxString, wxString>> visited;
+    FileDB::VisitWantedBytes(bytes, size, Wanted(), [&](int name, const char* text, size_t length) {
+        visited.emplace_back(Wanted()[size_t(name)], DecodeElementText(text, length));
+        Check(DecodeElementValue(text, length) == ElementValue(visited.back().second));
+    });
+    Check(visited == filtered);
     const std::vector<size_t> keep = {0, 3, 1};  // UNIT_NUMBER, UNIT_NAME, CHAPTER_NUMBER; the rest whole
     FileDB cut;
     cut.ParseWantedBytes(bytes, size, Wanted(), keep);
@@ -144,6 +151,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(fileSome.SetFileName(wxString::FromUTF8(files.file)) == 1);
     Check(fileSome.ReadFileWanted(Wanted(), keep));
     Check(Walk(fileSome) == kept);
+    // The walk's visit reads the file in steps, and meets what the bytes give.
+    std::vector<std::pair<wxString, wxString>> visitedFile;
+    Check(fileSome.VisitFileWanted(Wanted(), [&](int name, const char* text, size_t length) {
+        visitedFile.emplace_back(Wanted()[size_t(name)], DecodeElementText(text, length));
+    }));
+    Check(visitedFile == filtered);
 
     // A folder and a missing file read nothing.
     FileDB folder;

@@ -33,6 +33,7 @@ bool SingleInstanceLock::Create(const wxString& name, const wxString& lockFolder
     heldElsewhere = false;
     problem.clear();
     folder = lockFolder;
+    where = folder;
 
     if (folder.empty()) {
         problem = "no folder is set";
@@ -50,12 +51,15 @@ bool SingleInstanceLock::Create(const wxString& name, const wxString& lockFolder
             return false;
         }
     }
-    const std::string path = JoinPath(folder, name).utf8_string();
+    where = JoinPath(folder, name);
+    const std::string path = where.utf8_string();
     // Close-on-exec: a child that inherited the file would keep the lock
-    // after the program ends.
-    fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // after the program ends. No link is followed: one placed here would have
+    // the program create and write a file wherever it points.
+    fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        problem = Reason(errno);
+        const int error = errno;
+        problem = error == ELOOP ? wxString("it is a symbolic link") : Reason(error);
         return false;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {

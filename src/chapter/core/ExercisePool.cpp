@@ -1,17 +1,26 @@
 #include "chapter/core/ExercisePool.h"
 
+#include <wx/string.h>
+
+#include <utility>
+#include <vector>
+
 #include "chapter/core/ExerciseRecords.h"
 #include "content/Scope.h"
 
 int AppendScopeItems(exerciseHdr& hdr, int scope) {
+    // The four keys an item keeps, in this order; no other value is decoded.
+    static const std::vector<wxString> keys = {"THAI_STRING", "PRONOUNCIATION_FILE", "ENGLISH_PHONICS",
+                                               "ENGLISH_DEFINITION"};
     // The walker hands over whole items only, so no key is written outside
     // an item and no item is appended twice.
-    return WalkScopeItems(scope, [&hdr](const ScopeItem& found) {
+    return WalkScopeItems(scope, keys, [&hdr](ScopeItem& found) {
         auto* item = new exerciseElement;
-        item->thaiString = found.Value("THAI_STRING");
-        item->pronounciationFile = found.Value("PRONOUNCIATION_FILE");
-        item->englishPhonics = found.Value("ENGLISH_PHONICS");
-        item->englishDefinition = found.Value("ENGLISH_DEFINITION");
+        // Swapped, not moved: moving a wxString copies it.
+        item->thaiString.swap(found.values[0]);
+        item->pronounciationFile.swap(found.values[1]);
+        item->englishPhonics.swap(found.values[2]);
+        item->englishDefinition.swap(found.values[3]);
         hdr.newElement = item;
         if (hdr.lastElement)
             hdr.lastElement->next = item;

@@ -6,6 +6,8 @@
 // Everything here but PerformTesting and GradeExam works without a window and
 // is built into the core library; those two show dialogs and are defined in
 // testing/Exam.cpp, in the window library.
+#include <vector>
+
 #include "testing/core/TestRecords.h"
 
 class wxWindow;
@@ -20,6 +22,9 @@ enum class ExamStep {
 class Exam {
 public:
     Exam(wxWindow* parent, selfTestHdr* settings);
+    // One engine per run: the lists point into this engine's grouped pool.
+    Exam(const Exam&) = delete;
+    Exam& operator=(const Exam&) = delete;
 
     // Runs one whole test and returns once it is over, everything it made
     // freed.
@@ -55,6 +60,13 @@ public:
 
 private:
     void LoadScope(int scope, bool keyByPosition);
+    void GroupPool();
+    void LoadChoices(ChoiceList selfTestDtl::*list, const wxString selfTestDtl::*text);
+
+    // The pool grouped by unit key and chapter, which the distractor lists
+    // read; freed with the pool.
+    std::vector<selfTestDtl*> choiceGroups;
+    std::vector<size_t> groupEnds;  // where each group ends in choiceGroups
 };
 
 // Whether one question was answered correctly: reading and hearing by the

@@ -1,6 +1,7 @@
 // The item pool of a test and every item's two distractor lists.
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "content/Globals.h"
@@ -9,60 +10,14 @@
 
 namespace {
 
-// The three places of one distractor list in its item.
-struct ChoiceList {
-    selfTestChoice* selfTestDtl::*first;
-    selfTestChoice* selfTestDtl::*last;
-    selfTestChoice* selfTestDtl::*added;
-};
-
-constexpr ChoiceList kEnglishChoices{&selfTestDtl::firstEnglishChoice, &selfTestDtl::lastEnglishChoice,
-                                     &selfTestDtl::newEnglishChoice};
-constexpr ChoiceList kThaiChoices{&selfTestDtl::firstThaiChoice, &selfTestDtl::lastThaiChoice,
-                                  &selfTestDtl::newThaiChoice};
-
-void Append(selfTestDtl* item, const ChoiceList& list, const wxString& text) {
-    auto* node = new selfTestChoice;
-    node->text = text;
-    if (item->*list.last)
-        (item->*list.last)->next = node;
-    else
-        item->*list.first = node;
-    item->*list.last = node;
-    item->*list.added = node;
+uint64_t GroupKey(const selfTestDtl* item) {
+    return uint64_t(uint32_t(item->unitNumber)) << 32 | uint32_t(item->chapterNumber);
 }
 
-// Gives each item the `text` of every other item of its unit and chapter, in
-// pool order. Items are grouped by unit key and chapter first, so the work
-// grows with the squares of the group sizes, not with the square of the
-// pool; within a group pool order stands, so each list is the one a walk
-// over the whole pool for each item would build.
-void BuildChoices(selfTestDtl* first, const wxString selfTestDtl::*text, const ChoiceList& list) {
-    std::unordered_map<uint64_t, std::vector<selfTestDtl*>> groups;
-    std::vector<std::vector<selfTestDtl*>*> order;  // groups as they first appear
-    for (selfTestDtl* item = first; item; item = item->next) {
-        const uint64_t key = uint64_t(uint32_t(item->unitNumber)) << 32 | uint32_t(item->chapterNumber);
-        auto [it, added] = groups.try_emplace(key);
-        if (added) order.push_back(&it->second);
-        it->second.push_back(item);
-    }
-    for (const auto* group : order)
-        for (selfTestDtl* a : *group)
-            for (const selfTestDtl* b : *group)
-                if (b != a) Append(a, list, b->*text);
-}
-
-// Built once: a name made from text at every item costs a conversion each.
-const wxString kThaiString = "THAI_STRING";
-const wxString kEnglishDefinition = "ENGLISH_DEFINITION";
-const wxString kPronounciationFile = "PRONOUNCIATION_FILE";
-
-void FreeChoices(selfTestChoice* node) {
-    while (node) {
-        selfTestChoice* next = node->next;
-        delete node;
-        node = next;
-    }
+// The keys an item keeps, in this order; no other value is decoded.
+const std::vector<wxString>& PoolKeys() {
+    static const std::vector<wxString> keys = {"THAI_STRING", "ENGLISH_DEFINITION", "PRONOUNCIATION_FILE"};
+    return keys;
 }
 
 }  // namespace
@@ -99,13 +54,14 @@ void Exam::LoadUnitOnly() { LoadScope(1, false); }
 void Exam::LoadAllMaterial() { LoadScope(2, true); }
 
 void Exam::LoadScope(int scope, bool keyByPosition) {
-    WalkScopeItems(scope, [&](const ScopeItem& element) {
+    WalkScopeItems(scope, PoolKeys(), [&](ScopeItem& element) {
         newDtl = new selfTestDtl;
         newDtl->unitNumber = keyByPosition ? element.unitPosition : int(element.unitNumber);
         newDtl->chapterNumber = int(element.chapterNumber);
-        newDtl->thaiString = element.Value(kThaiString);
-        newDtl->englishDefinition = element.Value(kEnglishDefinition);
-        newDtl->pronounciationFile = element.Value(kPronounciationFile);
+        // Swapped, not moved: moving a wxString copies it.
+        newDtl->thaiString.swap(element.values[0]);
+        newDtl->englishDefinition.swap(element.values[1]);
+        newDtl->pronounciationFile.swap(element.values[2]);
         newDtl->prev = lastDtl;
         if (lastDtl)
             lastDtl->next = newDtl;
@@ -116,18 +72,62 @@ void Exam::LoadScope(int scope, bool keyByPosition) {
     newDtl = nullptr;
 }
 
-void Exam::LoadEnglishChoices() { BuildChoices(firstDtl, &selfTestDtl::englishDefinition, kEnglishChoices); }
-void Exam::LoadThaiChoices() { BuildChoices(firstDtl, &selfTestDtl::thaiString, kThaiChoices); }
+// Lays the pool out group by group, each group (unit key and chapter) in
+// pool order, the groups in the order they first appear: the place every
+// list of the pool reads from.
+void Exam::GroupPool() {
+    choiceGroups.clear();
+    groupEnds.clear();
+    std::vector<selfTestDtl*> items;
+    std::vector<uint32_t> groupOfItem;
+    std::unordered_map<uint64_t, uint32_t> groupOf;  // key -> group, by first appearance
+    std::vector<size_t> sizes;
+    for (selfTestDtl* item = firstDtl; item; item = item->next) {
+        const auto [it, added] = groupOf.try_emplace(GroupKey(item), uint32_t(sizes.size()));
+        if (added) sizes.push_back(0);
+        ++sizes[it->second];
+        items.push_back(item);
+        groupOfItem.push_back(it->second);
+    }
+    if (items.empty()) return;
+    std::vector<size_t> next(sizes.size());  // where each group's next item goes
+    groupEnds.resize(sizes.size());
+    for (size_t g = 0; g < sizes.size(); ++g) {
+        if (g > 0) next[g] = groupEnds[g - 1];
+        groupEnds[g] = next[g] + sizes[g];
+    }
+    choiceGroups.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) choiceGroups[next[groupOfItem[i]]++] = items[i];
+}
+
+// Gives each item the `text` of every other item of its unit and chapter, in
+// pool order: a list that reads them from the grouped pool, leaving the item
+// itself out.
+void Exam::LoadChoices(ChoiceList selfTestDtl::*list, const wxString selfTestDtl::*text) {
+    if (choiceGroups.empty()) GroupPool();
+    size_t begin = 0;
+    for (const size_t end : groupEnds) {
+        for (size_t k = begin; k < end; ++k)
+            choiceGroups[k]->*list = ChoiceList(choiceGroups.data() + begin, end - begin, k - begin, text);
+        begin = end;
+    }
+}
+
+void Exam::LoadEnglishChoices() { LoadChoices(&selfTestDtl::englishChoices, &selfTestDtl::englishDefinition); }
+void Exam::LoadThaiChoices() { LoadChoices(&selfTestDtl::thaiChoices, &selfTestDtl::thaiString); }
 
 void Exam::DeleteQuestionPool() {
     for (selfTestDtl* item = firstDtl; item;) {
         selfTestDtl* next = item->next;
-        FreeChoices(item->firstEnglishChoice);
-        FreeChoices(item->firstThaiChoice);
         delete item;
         item = next;
     }
     firstDtl = nullptr;
     lastDtl = nullptr;
     newDtl = nullptr;
+    // The lists read from these: they go with the pool.
+    choiceGroups.clear();
+    choiceGroups.shrink_to_fit();
+    groupEnds.clear();
+    groupEnds.shrink_to_fit();
 }

@@ -13,13 +13,11 @@ namespace {
 // the other three from `choices` in the order of a random order over them,
 // which starts over when it runs out. An item alone in its unit and chapter
 // has no choices: its wrong slots stay empty.
-void FillChoices(const wxString& own, const selfTestChoice* choices) {
+void FillChoices(const wxString& own, const ChoiceList& choices) {
     examQuestion* question = currEQ;
     question->correctChoice = std::rand() % 4;
 
-    std::vector<const wxString*> texts;
-    for (const selfTestChoice* node = choices; node; node = node->next) texts.push_back(&node->text);
-    RandomOrder order(int(texts.size()), false);
+    RandomOrder order(int(choices.size()), false);
 
     const std::array<wxString*, 4> slots{&question->choiceA, &question->choiceB, &question->choiceC,
                                          &question->choiceD};
@@ -32,7 +30,7 @@ void FillChoices(const wxString& own, const selfTestChoice* choices) {
         int value = 0;
         const bool drawn = first ? order.GetFirstValue(&value) : order.GetNextValue(&value);
         first = false;
-        if (drawn) *slots[size_t(slot)] = *texts[size_t(value)];
+        if (drawn) *slots[size_t(slot)] = choices[size_t(value)];
     }
 }
 
@@ -88,11 +86,11 @@ void Exam::LoadTestingInfo() {
 }
 
 void Exam::LoadReadingItem(selfTestDtl* item) {
-    if (currEQ && item) FillChoices(item->englishDefinition, item->firstEnglishChoice);
+    if (currEQ && item) FillChoices(item->englishDefinition, item->englishChoices);
 }
 
 void Exam::LoadHearingItem(selfTestDtl* item) {
-    if (currEQ && item) FillChoices(item->thaiString, item->firstThaiChoice);
+    if (currEQ && item) FillChoices(item->thaiString, item->thaiChoices);
 }
 
 void Exam::LoadWritingItem() {

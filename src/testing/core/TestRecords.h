@@ -17,16 +17,49 @@ struct selfTestHdr {
     bool testWriting = false;
 };
 
-// One node of a distractor list, in order of insertion. A pool over a wide
-// scope holds about twenty of these per item, so they are carved from blocks
-// of their own instead of one heap allocation each; new and delete stay the
-// way to make and free one.
-struct selfTestChoice {
-    wxString text;
-    selfTestChoice* next = nullptr;
+struct selfTestDtl;
 
-    static void* operator new(std::size_t size);
-    static void operator delete(void* node, std::size_t size) noexcept;
+// One distractor list: the text of every other item of an item's unit key
+// and chapter, in pool order. It reads each text from that item itself
+// instead of holding a copy, so the lists of a chapter of n items cost n
+// places in all, not n*(n-1) copies; the pool's texts never change once it
+// is loaded, so what it gives is what copies made at loading would hold.
+class ChoiceList {
+public:
+    ChoiceList() = default;
+    // The items of one group in pool order, the place of the list's own item
+    // among them, and the text the list gives of each.
+    ChoiceList(selfTestDtl* const* groupItems, size_t count, size_t own, const wxString selfTestDtl::*whichText)
+        : group(groupItems), groupSize(count), self(own), text(whichText) {}
+
+    size_t size() const { return groupSize > 0 ? groupSize - 1 : 0; }
+    bool empty() const { return size() == 0; }
+    // The text at place k of the list, k below size().
+    const wxString& operator[](size_t k) const;
+
+    class const_iterator {
+    public:
+        const_iterator(const ChoiceList* list, size_t k) : list(list), k(k) {}
+        const wxString& operator*() const { return (*list)[k]; }
+        const_iterator& operator++() {
+            ++k;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return k == other.k; }
+        bool operator!=(const const_iterator& other) const { return k != other.k; }
+
+    private:
+        const ChoiceList* list;
+        size_t k;
+    };
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size()); }
+
+private:
+    selfTestDtl* const* group = nullptr;
+    size_t groupSize = 0;
+    size_t self = 0;  // left out
+    const wxString selfTestDtl::*text = nullptr;
 };
 
 // One item of the test pool, linked both ways in file order.
@@ -36,15 +69,13 @@ struct selfTestDtl {
     wxString thaiString;
     wxString pronounciationFile;
     wxString englishDefinition;
-    selfTestChoice* firstEnglishChoice = nullptr;
-    selfTestChoice* lastEnglishChoice = nullptr;
-    selfTestChoice* newEnglishChoice = nullptr;
-    selfTestChoice* firstThaiChoice = nullptr;
-    selfTestChoice* lastThaiChoice = nullptr;
-    selfTestChoice* newThaiChoice = nullptr;
+    ChoiceList englishChoices;  // the other items' englishDefinition
+    ChoiceList thaiChoices;     // the other items' thaiString
     selfTestDtl* prev = nullptr;
     selfTestDtl* next = nullptr;
 };
+
+inline const wxString& ChoiceList::operator[](size_t k) const { return group[k < self ? k : k + 1]->*text; }
 
 // One question of the test, linked both ways.
 struct examQuestion {

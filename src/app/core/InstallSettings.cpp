@@ -1,4 +1,4 @@
-#include "app/InstallSettings.h"
+#include "app/core/InstallSettings.h"
 
 #include <wx/confbase.h>
 #include <wx/ffile.h>
@@ -111,6 +111,8 @@ void TakeLine(std::string& line, bool cut, bool& inGroup, SettingsValue& result)
     result.usable = false;
     result.value.clear();
     if (cut) return;  // longer than any path: as if missing
+    // A NUL byte would end the path early wherever it is used: as if missing.
+    if (line.find('\0', valueStart) != std::string::npos) return;
     const wxString value = wxExpandEnvVars(Unescape(LineText(line.substr(valueStart))));
     if (value.utf8_string().size() >= PATH_MAX) return;
     result.usable = true;

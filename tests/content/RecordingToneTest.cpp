@@ -25,23 +25,8 @@ using contenttest::TempFolder;
 const std::string kData = VELMOR_STAGE_DATAFILES;
 const std::string kSource = std::string(VELMOR_SOURCE_DIR) + "/course";
 
-enum class Tone { Mid, Low, Falling, High, Rising };
-
-const char* Name(Tone t) {
-    switch (t) {
-        case Tone::Mid:
-            return "mid";
-        case Tone::Low:
-            return "low";
-        case Tone::Falling:
-            return "falling";
-        case Tone::High:
-            return "high";
-        case Tone::Rising:
-            return "rising";
-    }
-    return "?";
-}
+using syllables::Name;
+using syllables::Tone;
 
 // A syllable's contour, less the first frames where the voice is still
 // settling after the initial consonant.

@@ -22,9 +22,9 @@
 #include <string>
 
 #include "BenchCourse.h"
-#include "app/core/InstallSettings.h"
 #include "app/MainFrame.h"
 #include "app/StartUp.h"
+#include "app/core/InstallSettings.h"
 #include "content/FileDB.h"
 #include "content/Globals.h"
 #include "content/Paths.h"

@@ -118,8 +118,12 @@ bool IsStop(const std::string& final) { return final == "p" || final == "t" || f
 // twice a short one; a voiced initial or a sonorant final adds its own.
 int VoicedMs(const Syllable& s, const std::string& initialPhonemes) {
     const bool sonorantFinal = !s.final.empty() && !IsStop(s.final);
-    int ms = s.longVowel ? (IsStop(s.final) ? 300 : sonorantFinal ? 400 : 360)
-                         : (IsStop(s.final) ? 140 : sonorantFinal ? 180 : 170);
+    int ms = s.longVowel ? (IsStop(s.final) ? 300
+                            : sonorantFinal ? 400
+                                            : 360)
+                         : (IsStop(s.final) ? 140
+                            : sonorantFinal ? 180
+                                            : 170);
     const char c = initialPhonemes.empty() ? '?' : initialPhonemes.back();
     if (c == 'b' || c == 'd' || c == 'N' || c == 'l' || c == 'm' || c == 'n' || c == 'r' || c == 'w' || c == 'j')
         ms += 40;

@@ -5,19 +5,17 @@
 #include <wx/stattext.h>
 
 #include "content/Globals.h"
-#include "widgets/WideWindowId.h"
 #include "widgets/DialogCreation.h"
+#include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(About, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(About, DeferredDestroyDialog)
     EVT_BUTTON(ID_RETURN_BTN, About::OnReturnBtnClick)
     EVT_CLOSE(About::OnCloseEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    About::About() = default;
+About::About() = default;
 
 About::About(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
              long style) {

@@ -10,9 +10,9 @@
 #include <ctime>
 
 #include "app/HelpController.h"
-#include "app/core/InstallSettings.h"
 #include "app/MainFrame.h"
 #include "app/StartUp.h"
+#include "app/core/InstallSettings.h"
 #include "app/core/SingleInstanceLock.h"
 #include "content/Globals.h"
 #include "content/Paths.h"

@@ -24,7 +24,6 @@
 
 wxIMPLEMENT_CLASS(MainFrame, wxFrame);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(ID_LANGUAGENOTES_MENUITEM, MainFrame::OnLanguagenotesMenuitemClick)
     EVT_MENU(ID_THAIALPHABET_MENUITEM, MainFrame::OnThaialphabetMenuitemClick)
@@ -36,12 +35,11 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_COMBOBOX(ID_UNIT_CB, MainFrame::OnUnitCbSelected)
     EVT_COMBOBOX(ID_CHAPTER_CB, MainFrame::OnChapterCbSelected)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    namespace {
-    const wxString kCredit = " By the Velmorandix course authors";
-    const wxString kSelectAUnit = "--- Select A Unit ---";
-    const wxString kSelectAChapter = "--- Select A Chapter ---";
+namespace {
+const wxString kCredit = " By the Velmorandix course authors";
+const wxString kSelectAUnit = "--- Select A Unit ---";
+const wxString kSelectAChapter = "--- Select A Chapter ---";
 }  // namespace
 
 MainFrame::MainFrame() = default;

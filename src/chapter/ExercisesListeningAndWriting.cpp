@@ -2,33 +2,31 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ExercisesListeningAndWriting, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(ExercisesListeningAndWriting, ExercisePresenter)
     EVT_BUTTON(ID_CONTINUE14, ExercisesListeningAndWriting::OnContinue14Click)
     EVT_BUTTON(ID_RETURN14, ExercisesListeningAndWriting::OnReturn14Click)
     EVT_CLOSE(ExercisesListeningAndWriting::OnCloseEvent)
     EVT_TIMER(ID_TIMER14, ExercisesListeningAndWriting::OnTimerEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    namespace {
-    const PresenterTraits kTraits{
-        ExerciseSteps::kListening,
-        ExercisesListeningAndWriting::ID_THAITEXT14,
-        ExercisesListeningAndWriting::ID_CONTINUE14,
-        ExercisesListeningAndWriting::ID_RETURN14,
-        ExercisesListeningAndWriting::ID_TIMER14,
-        wxID_NONE,
-        wxID_NONE,
-        "In these exercises, each word or phrase is repeated three times.  After the third time, it is displayed so "
-        "you can see\n"
-        "how it is written.  In order to make the most of these exercises, you should pronounce each word or phrase as "
-        "you\n"
-        "hear it aloud, and also try to write it using the correct Thai script.  When the word or is displayed, "
-        "compare it against\n"
-        "what you wrote to check your accuracy.",
-        "Pronounciation File Not Found",
-    };
+namespace {
+const PresenterTraits kTraits{
+    ExerciseSteps::kListening,
+    ExercisesListeningAndWriting::ID_THAITEXT14,
+    ExercisesListeningAndWriting::ID_CONTINUE14,
+    ExercisesListeningAndWriting::ID_RETURN14,
+    ExercisesListeningAndWriting::ID_TIMER14,
+    wxID_NONE,
+    wxID_NONE,
+    "In these exercises, each word or phrase is repeated three times.  After the third time, it is displayed so "
+    "you can see\n"
+    "how it is written.  In order to make the most of these exercises, you should pronounce each word or phrase as "
+    "you\n"
+    "hear it aloud, and also try to write it using the correct Thai script.  When the word or is displayed, "
+    "compare it against\n"
+    "what you wrote to check your accuracy.",
+    "Pronounciation File Not Found",
+};
 }  // namespace
 
 ExercisesListeningAndWriting::ExercisesListeningAndWriting() : ExercisePresenter(kTraits) {}

@@ -2,29 +2,27 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ExercisesReadingAndSpeaking, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(ExercisesReadingAndSpeaking, ExercisePresenter)
     EVT_BUTTON(ID_CONTINUE15, ExercisesReadingAndSpeaking::OnContinue15Click)
     EVT_BUTTON(ID_RETURN15, ExercisesReadingAndSpeaking::OnReturn15Click)
     EVT_CLOSE(ExercisesReadingAndSpeaking::OnCloseEvent)
     EVT_TIMER(ID_TIMER15, ExercisesReadingAndSpeaking::OnTimerEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    namespace {
-    const PresenterTraits kTraits{
-        ExerciseSteps::kReading,
-        ExercisesReadingAndSpeaking::ID_THAITEXT15,
-        ExercisesReadingAndSpeaking::ID_CONTINUE15,
-        ExercisesReadingAndSpeaking::ID_RETURN15,
-        ExercisesReadingAndSpeaking::ID_TIMER15,
-        wxID_NONE,
-        wxID_NONE,
-        "Each word or phrase is displayed on the screen for a short duration.  Pronounce each word or phrase before it "
-        "is\n"
-        "pronounced by the Thai speaker so you can verify your pronounication.",
-        "Pronounciation File Not Found.",
-    };
+namespace {
+const PresenterTraits kTraits{
+    ExerciseSteps::kReading,
+    ExercisesReadingAndSpeaking::ID_THAITEXT15,
+    ExercisesReadingAndSpeaking::ID_CONTINUE15,
+    ExercisesReadingAndSpeaking::ID_RETURN15,
+    ExercisesReadingAndSpeaking::ID_TIMER15,
+    wxID_NONE,
+    wxID_NONE,
+    "Each word or phrase is displayed on the screen for a short duration.  Pronounce each word or phrase before it "
+    "is\n"
+    "pronounced by the Thai speaker so you can verify your pronounication.",
+    "Pronounciation File Not Found.",
+};
 }  // namespace
 
 ExercisesReadingAndSpeaking::ExercisesReadingAndSpeaking() : ExercisePresenter(kTraits) {}

@@ -2,31 +2,29 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ExercisesRecognitionAndMeaning, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(ExercisesRecognitionAndMeaning, ExercisePresenter)
     EVT_BUTTON(ID_CONTINUE16, ExercisesRecognitionAndMeaning::OnContinue16Click)
     EVT_BUTTON(ID_RETURN16, ExercisesRecognitionAndMeaning::OnReturn16Click)
     EVT_CLOSE(ExercisesRecognitionAndMeaning::OnCloseEvent)
     EVT_TIMER(ID_TIMER16, ExercisesRecognitionAndMeaning::OnTimerEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    namespace {
-    const PresenterTraits kTraits{
-        ExerciseSteps::kRecognition,
-        ExercisesRecognitionAndMeaning::ID_THAITEXT16,
-        ExercisesRecognitionAndMeaning::ID_CONTINUE16,
-        ExercisesRecognitionAndMeaning::ID_RETURN16,
-        ExercisesRecognitionAndMeaning::ID_TIMER16,
-        ExercisesRecognitionAndMeaning::ID_PHONICSTEXT16,
-        ExercisesRecognitionAndMeaning::ID_MEANINGTEXT16,
-        "Each word or phrase is displayed for a brief duration.  Pronounce it aloud and also say it's meaning aloud.  "
-        "At the end\n"
-        "of the specified duration, the word or phrase is pronounced by the Thai speaker.  The English phonics and the "
-        "meaning\n"
-        "of the word or phrase are also displayed.",
-        "Pronounciation File Not Found.",
-    };
+namespace {
+const PresenterTraits kTraits{
+    ExerciseSteps::kRecognition,
+    ExercisesRecognitionAndMeaning::ID_THAITEXT16,
+    ExercisesRecognitionAndMeaning::ID_CONTINUE16,
+    ExercisesRecognitionAndMeaning::ID_RETURN16,
+    ExercisesRecognitionAndMeaning::ID_TIMER16,
+    ExercisesRecognitionAndMeaning::ID_PHONICSTEXT16,
+    ExercisesRecognitionAndMeaning::ID_MEANINGTEXT16,
+    "Each word or phrase is displayed for a brief duration.  Pronounce it aloud and also say it's meaning aloud.  "
+    "At the end\n"
+    "of the specified duration, the word or phrase is pronounced by the Thai speaker.  The English phonics and the "
+    "meaning\n"
+    "of the word or phrase are also displayed.",
+    "Pronounciation File Not Found.",
+};
 }  // namespace
 
 ExercisesRecognitionAndMeaning::ExercisesRecognitionAndMeaning() : ExercisePresenter(kTraits) {}

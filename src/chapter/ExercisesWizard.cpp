@@ -14,7 +14,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(ExerciseWizardPage1, wxWizardPageSimple);
 wxIMPLEMENT_DYNAMIC_CLASS(ExerciseWizardPage2, wxWizardPageSimple);
 wxIMPLEMENT_DYNAMIC_CLASS(ExerciseWizardPage3, wxWizardPageSimple);
 
-// clang-format off
 // Help reaches no handler here, so pressing it does nothing.
 wxBEGIN_EVENT_TABLE(ExercisesWizard, wxWizard)
 wxEND_EVENT_TABLE()
@@ -34,10 +33,9 @@ wxBEGIN_EVENT_TABLE(ExerciseWizardPage3, wxWizardPageSimple)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, ExerciseWizardPage3::OnExwizardpage3PageChanging)
     EVT_RADIOBOX(ID_MODERADIOBOX, ExerciseWizardPage3::OnExerciseModeSelected)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    namespace {
-    wxString Heading() { return _("Exercise Options"); }
+namespace {
+wxString Heading() { return _("Exercise Options"); }
 }  // namespace
 
 ExercisesWizard::ExercisesWizard(wxWindow* parent, int id, const wxPoint& pos) { Create(parent, id, pos); }

@@ -5,22 +5,20 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "content/Globals.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
 #include "content/UnitList.h"
-#include "widgets/WideWindowId.h"
 #include "widgets/DialogCreation.h"
+#include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiChapterNotes, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(ThaiChapterNotes, DeferredDestroyDialog)
     EVT_BUTTON(ID_RETURN10, ThaiChapterNotes::OnReturn10Click)
     EVT_CLOSE(ThaiChapterNotes::OnCloseEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    ThaiChapterNotes::ThaiChapterNotes() = default;
+ThaiChapterNotes::ThaiChapterNotes() = default;
 
 ThaiChapterNotes::ThaiChapterNotes(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                    const wxSize& size, long style) {

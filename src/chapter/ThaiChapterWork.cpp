@@ -6,20 +6,19 @@
 
 #include <functional>
 
-#include "content/Globals.h"
 #include "chapter/Exercises.h"
 #include "chapter/ExercisesWizard.h"
 #include "chapter/ThaiChapterNotes.h"
-#include "chapter/core/ExerciseRecords.h"
 #include "chapter/ThaiVocabulary.h"
+#include "chapter/core/ExerciseRecords.h"
+#include "content/Globals.h"
 #include "testing/core/Exam.h"
 #include "testing/testingWizard.h"
-#include "widgets/WideWindowId.h"
 #include "widgets/DialogCreation.h"
+#include "widgets/WideWindowId.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiChapterWork, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(ThaiChapterWork, wxDialog)
     EVT_BUTTON(ID_CHAPTERNOTES9, ThaiChapterWork::OnChapterNotes9Click)
     EVT_BUTTON(ID_CHAPTERPHRASESANDSENTENCES9, ThaiChapterWork::OnChapterPhrasesAndSentences9Click)
@@ -28,29 +27,28 @@ wxBEGIN_EVENT_TABLE(ThaiChapterWork, wxDialog)
     EVT_BUTTON(ID_RETURN9, ThaiChapterWork::OnReturn9Click)
     EVT_CLOSE(ThaiChapterWork::OnCloseEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    namespace {
-    constexpr long kDialogStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+namespace {
+constexpr long kDialogStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
 
-    // Both set-ups: the wizard fills a fresh record; a finished set-up runs
-    // when it chose a skill and gets the message when it chose none; the
-    // record and the wizard go in every case.
-    template <typename Wizard, typename Record, typename Chosen>
-    void RunSetUp(Wizard * wizard, Record * &record, Chosen chosen, const std::function<void()>& perform,
-                  const char* text, const char* caption) {
-        record = new Record{};
-        if (wizard->Run()) {
-            if (chosen(*record))
-                perform();
-            else
-                wxMessageBox(text, caption, wxOK | wxCENTRE, nullptr);
-        }
-        delete record;
-        record = nullptr;
-        delete wizard;
+// Both set-ups: the wizard fills a fresh record; a finished set-up runs
+// when it chose a skill and gets the message when it chose none; the
+// record and the wizard go in every case.
+template <typename Wizard, typename Record, typename Chosen>
+void RunSetUp(Wizard* wizard, Record*& record, Chosen chosen, const std::function<void()>& perform, const char* text,
+              const char* caption) {
+    record = new Record{};
+    if (wizard->Run()) {
+        if (chosen(*record))
+            perform();
+        else
+            wxMessageBox(text, caption, wxOK | wxCENTRE, nullptr);
     }
+    delete record;
+    record = nullptr;
+    delete wizard;
 }
+}  // namespace
 
 ThaiChapterWork::ThaiChapterWork() = default;
 
@@ -106,9 +104,9 @@ void ThaiChapterWork::OnChapterNotes9Click(wxCommandEvent&) {
 }
 
 void ThaiChapterWork::OnChapterPhrasesAndSentences9Click(wxCommandEvent&) {
-    auto* vocabulary = new ThaiVocabulary(this, ThaiVocabulary::ID_THAIVOCABULARY,
-                                          _("Vocabulary (Words, Phrases And Sentences)"), wxDefaultPosition,
-                                          wxSize(400, 300), kDialogStyle);
+    auto* vocabulary =
+        new ThaiVocabulary(this, ThaiVocabulary::ID_THAIVOCABULARY, _("Vocabulary (Words, Phrases And Sentences)"),
+                           wxDefaultPosition, wxSize(400, 300), kDialogStyle);
     vocabulary->ShowModal();
 }
 

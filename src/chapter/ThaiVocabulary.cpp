@@ -16,7 +16,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiVocabulary, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(ThaiVocabulary, DeferredDestroyDialog)
     EVT_BUTTON(ID_PRONOUNCIATIONBTN11, ThaiVocabulary::OnPronounciationBtn11Click)
     EVT_BUTTON(ID_PREVIOUSBTN11, ThaiVocabulary::OnPreviousBtn11Click)
@@ -25,20 +24,19 @@ wxBEGIN_EVENT_TABLE(ThaiVocabulary, DeferredDestroyDialog)
     EVT_CLOSE(ThaiVocabulary::OnCloseEvent)
     EVT_TIMER(ID_TIMER11, ThaiVocabulary::OnTimerEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    namespace {
-    const wxString kMissingRecording = "Pronounciation File Not Found";
+namespace {
+const wxString kMissingRecording = "Pronounciation File Not Found";
 
-    void FreeItems(chapterHdr * hdr) {
-        vocabularyElement* item = hdr->firstElement;
-        while (item) {
-            vocabularyElement* next = item->next;
-            delete item;
-            item = next;
-        }
-        hdr->firstElement = hdr->lastElement = hdr->newElement = nullptr;
+void FreeItems(chapterHdr* hdr) {
+    vocabularyElement* item = hdr->firstElement;
+    while (item) {
+        vocabularyElement* next = item->next;
+        delete item;
+        item = next;
     }
+    hdr->firstElement = hdr->lastElement = hdr->newElement = nullptr;
+}
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "content/Scope.h"
 
-#include "content/Globals.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
 #include "content/UnitList.h"
 
 namespace {
@@ -83,8 +83,8 @@ int WalkUnitFile(const unitListEntry* unit, int position, bool currentUnit, long
 }  // namespace
 
 const std::vector<wxString>& EveryItemKey() {
-    static const std::vector<wxString> keys = {"THAI_STRING", "ENGLISH_PHONICS", "ENGLISH_DEFINITION",
-                                               "ENGLISH_NOTES", "PRONOUNCIATION_FILE"};
+    static const std::vector<wxString> keys = {"THAI_STRING", "ENGLISH_PHONICS", "ENGLISH_DEFINITION", "ENGLISH_NOTES",
+                                               "PRONOUNCIATION_FILE"};
     return keys;
 }
 

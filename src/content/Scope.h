@@ -23,7 +23,7 @@ struct ScopeItem {
     // it has none), and whether it has one. A handler may take them with
     // swap: wxString has no move, so std::move would copy each text.
     std::vector<wxString> values;
-    std::vector<char> present;  // not vector<bool>: reset for every item of the walk
+    std::vector<char> present;                    // not vector<bool>: reset for every item of the walk
     const std::vector<wxString>* keys = nullptr;  // the walk's keys
 
     // The same by name; "" and false for a name the walk was not asked for.

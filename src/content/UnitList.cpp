@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "content/Globals.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
 #include "content/Paths.h"
 
 namespace {

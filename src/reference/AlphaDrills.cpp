@@ -317,7 +317,6 @@ wxIcon AlphaDrills::GetIconResource(const wxString&) { return wxNullIcon; }
 
 bool AlphaDrills::ShowToolTips() { return true; }
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(AlphaDrills, DeferredDestroyDialog)
     EVT_BUTTON(ID_STARTPAUSE37, AlphaDrills::OnStartpause37Click)
     EVT_BUTTON(ID_RETURNBTN37, AlphaDrills::OnReturnbtn37Click)

@@ -22,21 +22,22 @@ wxIMPLEMENT_DYNAMIC_CLASS(ThaiAlphabetConsonants, wxDialog);
 
 wxBEGIN_EVENT_TABLE(ThaiAlphabetConsonants, DeferredDestroyDialog)
     EVT_BUTTON(ID_PRONOUNCEBTN4, ThaiAlphabetConsonants::OnPronounceBtn4Click)
-        EVT_BUTTON(ID_PREVIOUS4, ThaiAlphabetConsonants::OnPrevious4Click)
-            EVT_BUTTON(ID_NEXT4, ThaiAlphabetConsonants::OnNext4Click)
-                EVT_BUTTON(ID_RETURN4, ThaiAlphabetConsonants::OnReturn4Click)
-                    EVT_CLOSE(ThaiAlphabetConsonants::OnCloseEvent)
-                        EVT_TIMER(ID_TIMER4, ThaiAlphabetConsonants::OnTimerEvent) wxEND_EVENT_TABLE()
+    EVT_BUTTON(ID_PREVIOUS4, ThaiAlphabetConsonants::OnPrevious4Click)
+    EVT_BUTTON(ID_NEXT4, ThaiAlphabetConsonants::OnNext4Click)
+    EVT_BUTTON(ID_RETURN4, ThaiAlphabetConsonants::OnReturn4Click)
+    EVT_CLOSE(ThaiAlphabetConsonants::OnCloseEvent)
+    EVT_TIMER(ID_TIMER4, ThaiAlphabetConsonants::OnTimerEvent)
+wxEND_EVENT_TABLE()
 
-                            namespace {
-    const std::array<LetterCardKey<consonantListEntry>, 6> kConsonantKeys = {{
-        {"THAI_CHARACTER", &consonantListEntry::thaiCharacter},
-        {"DICTIONARY_ORDER", &consonantListEntry::dictionaryOrder},
-        {"PRONOUNCIATION", &consonantListEntry::pronounciation},
-        {"CHARACTER_CLASS", &consonantListEntry::characterClass},
-        {"SYLLABLE_BEGIN", &consonantListEntry::syllableBegin},
-        {"SYLLABLE_END", &consonantListEntry::syllableEnd},
-    }};
+namespace {
+const std::array<LetterCardKey<consonantListEntry>, 6> kConsonantKeys = {{
+    {"THAI_CHARACTER", &consonantListEntry::thaiCharacter},
+    {"DICTIONARY_ORDER", &consonantListEntry::dictionaryOrder},
+    {"PRONOUNCIATION", &consonantListEntry::pronounciation},
+    {"CHARACTER_CLASS", &consonantListEntry::characterClass},
+    {"SYLLABLE_BEGIN", &consonantListEntry::syllableBegin},
+    {"SYLLABLE_END", &consonantListEntry::syllableEnd},
+}};
 
 }  // namespace
 

@@ -22,18 +22,21 @@ wxIMPLEMENT_DYNAMIC_CLASS(ThaiAlphabetVowels, wxDialog);
 
 wxBEGIN_EVENT_TABLE(ThaiAlphabetVowels, DeferredDestroyDialog)
     EVT_BUTTON(ID_PRONOUNCIATION5, ThaiAlphabetVowels::OnPronounciation5Click)
-        EVT_BUTTON(ID_PREV5, ThaiAlphabetVowels::OnPrev5Click) EVT_BUTTON(ID_NEXT5, ThaiAlphabetVowels::OnNext5Click)
-            EVT_BUTTON(ID_RETURN5, ThaiAlphabetVowels::OnReturn5Click) EVT_CLOSE(ThaiAlphabetVowels::OnCloseEvent)
-                EVT_TIMER(ID_TIMER5, ThaiAlphabetVowels::OnTimerEvent) wxEND_EVENT_TABLE()
+    EVT_BUTTON(ID_PREV5, ThaiAlphabetVowels::OnPrev5Click)
+    EVT_BUTTON(ID_NEXT5, ThaiAlphabetVowels::OnNext5Click)
+    EVT_BUTTON(ID_RETURN5, ThaiAlphabetVowels::OnReturn5Click)
+    EVT_CLOSE(ThaiAlphabetVowels::OnCloseEvent)
+    EVT_TIMER(ID_TIMER5, ThaiAlphabetVowels::OnTimerEvent)
+wxEND_EVENT_TABLE()
 
-                    namespace {
-    const std::array<LetterCardKey<vowelListEntry>, 5> kVowelKeys = {{
-        {"THAI_CHARACTER", &vowelListEntry::thaiCharacter},
-        {"DICTIONARY_ORDER", &vowelListEntry::dictionaryOrder},
-        {"THAI_CON_CHAR", &vowelListEntry::thaiConChar},
-        {"ENGLISH_SOUND", &vowelListEntry::englishSound},
-        {"PRONOUNCIATION", &vowelListEntry::pronounciation},
-    }};
+namespace {
+const std::array<LetterCardKey<vowelListEntry>, 5> kVowelKeys = {{
+    {"THAI_CHARACTER", &vowelListEntry::thaiCharacter},
+    {"DICTIONARY_ORDER", &vowelListEntry::dictionaryOrder},
+    {"THAI_CON_CHAR", &vowelListEntry::thaiConChar},
+    {"ENGLISH_SOUND", &vowelListEntry::englishSound},
+    {"PRONOUNCIATION", &vowelListEntry::pronounciation},
+}};
 
 }  // namespace
 

@@ -16,10 +16,11 @@ wxIMPLEMENT_DYNAMIC_CLASS(ThaiLanguageNotes, wxDialog);
 
 wxBEGIN_EVENT_TABLE(ThaiLanguageNotes, DeferredDestroyDialog)
     EVT_COMBOBOX(ID_LANGUAGENOTES_CB3, ThaiLanguageNotes::OnLanguagenotesCb3Selected)
-        EVT_BUTTON(ID_RETURN_BTN3, ThaiLanguageNotes::OnReturnBtn3Click) EVT_CLOSE(ThaiLanguageNotes::OnCloseEvent)
-            wxEND_EVENT_TABLE()
+    EVT_BUTTON(ID_RETURN_BTN3, ThaiLanguageNotes::OnReturnBtn3Click)
+    EVT_CLOSE(ThaiLanguageNotes::OnCloseEvent)
+wxEND_EVENT_TABLE()
 
-                ThaiLanguageNotes::ThaiLanguageNotes() = default;
+ThaiLanguageNotes::ThaiLanguageNotes() = default;
 
 ThaiLanguageNotes::ThaiLanguageNotes(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                      const wxSize& size, long style)

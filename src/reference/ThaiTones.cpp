@@ -18,72 +18,70 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ThaiTones, wxDialog);
 
-wxBEGIN_EVENT_TABLE(ThaiTones, DeferredDestroyDialog) EVT_BUTTON(ID_PRONOUNCE_MIDTONE,
-                                                                 ThaiTones::OnPronounceMidtoneClick)
-    EVT_BUTTON(ID_MIDTONE_TONERULES, ThaiTones::OnMidtoneTonerulesClick) EVT_BUTTON(
-        ID_MIDTONE_SAMPLEWORDS, ThaiTones::OnMidtoneSamplewordsClick) EVT_BUTTON(ID_PRONOUNCE_LOWTONE,
-                                                                                 ThaiTones::OnPronounceLowtoneClick)
-        EVT_BUTTON(ID_LOWTONE_TONERULES, ThaiTones::OnLowtoneTonerulesClick) EVT_BUTTON(
-            ID_LOWTONE_SAMPLEWORDS,
-            ThaiTones::OnLowtoneSamplewordsClick) EVT_BUTTON(ID_PRONOUNCE_HIGHTONE, ThaiTones::OnPronounceHightoneClick)
-            EVT_BUTTON(ID_HIGHTONE_TONERULES, ThaiTones::OnHightoneTonerulesClick)
-                EVT_BUTTON(ID_HIGHTONE_SAMPLEWORDS, ThaiTones::OnHightoneSamplewordsClick)
-                    EVT_BUTTON(ID_PRONOUNCE_RISINGTONE, ThaiTones::OnPronounceRisingtoneClick)
-                        EVT_BUTTON(ID_RISINGTONE_TONERULES, ThaiTones::OnRisingtoneTonerulesClick)
-                            EVT_BUTTON(ID_RISINGTONE_SAMPLEWORDS, ThaiTones::OnRisingtoneSamplewordsClick)
-                                EVT_BUTTON(ID_PRONOUNCE_FALLINGTONE, ThaiTones::OnPronounceFallingtoneClick)
-                                    EVT_BUTTON(ID_FALLINGTONE_TONERULES, ThaiTones::OnFallingtoneTonerulesClick)
-                                        EVT_BUTTON(ID_FALLINGTONE_SAMPLEWORDS, ThaiTones::OnFallingtoneSamplewordsClick)
-                                            EVT_BUTTON(ID_THAITONE1BTN6, ThaiTones::OnThaiTone1Btn6Click)
-                                                EVT_BUTTON(ID_THAITONE2BTN6, ThaiTones::OnThaiTone2Btn6Click)
-                                                    EVT_BUTTON(ID_THAITONE3BTN6, ThaiTones::OnThaiTone3Btn6Click)
-                                                        EVT_BUTTON(ID_THAITONE4BTN6, ThaiTones::OnThaiTone4Btn6Click)
-                                                            EVT_BUTTON(ID_RETURNBTN6, ThaiTones::OnReturnBtn6Click)
-                                                                EVT_CLOSE(ThaiTones::OnCloseEvent)
-                                                                    EVT_TIMER(ID_TIMER6, ThaiTones::OnTimerEvent)
-                                                                        wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ThaiTones, DeferredDestroyDialog)
+    EVT_BUTTON(ID_PRONOUNCE_MIDTONE, ThaiTones::OnPronounceMidtoneClick)
+    EVT_BUTTON(ID_MIDTONE_TONERULES, ThaiTones::OnMidtoneTonerulesClick)
+    EVT_BUTTON(ID_MIDTONE_SAMPLEWORDS, ThaiTones::OnMidtoneSamplewordsClick)
+    EVT_BUTTON(ID_PRONOUNCE_LOWTONE, ThaiTones::OnPronounceLowtoneClick)
+    EVT_BUTTON(ID_LOWTONE_TONERULES, ThaiTones::OnLowtoneTonerulesClick)
+    EVT_BUTTON(ID_LOWTONE_SAMPLEWORDS, ThaiTones::OnLowtoneSamplewordsClick)
+    EVT_BUTTON(ID_PRONOUNCE_HIGHTONE, ThaiTones::OnPronounceHightoneClick)
+    EVT_BUTTON(ID_HIGHTONE_TONERULES, ThaiTones::OnHightoneTonerulesClick)
+    EVT_BUTTON(ID_HIGHTONE_SAMPLEWORDS, ThaiTones::OnHightoneSamplewordsClick)
+    EVT_BUTTON(ID_PRONOUNCE_RISINGTONE, ThaiTones::OnPronounceRisingtoneClick)
+    EVT_BUTTON(ID_RISINGTONE_TONERULES, ThaiTones::OnRisingtoneTonerulesClick)
+    EVT_BUTTON(ID_RISINGTONE_SAMPLEWORDS, ThaiTones::OnRisingtoneSamplewordsClick)
+    EVT_BUTTON(ID_PRONOUNCE_FALLINGTONE, ThaiTones::OnPronounceFallingtoneClick)
+    EVT_BUTTON(ID_FALLINGTONE_TONERULES, ThaiTones::OnFallingtoneTonerulesClick)
+    EVT_BUTTON(ID_FALLINGTONE_SAMPLEWORDS, ThaiTones::OnFallingtoneSamplewordsClick)
+    EVT_BUTTON(ID_THAITONE1BTN6, ThaiTones::OnThaiTone1Btn6Click)
+    EVT_BUTTON(ID_THAITONE2BTN6, ThaiTones::OnThaiTone2Btn6Click)
+    EVT_BUTTON(ID_THAITONE3BTN6, ThaiTones::OnThaiTone3Btn6Click)
+    EVT_BUTTON(ID_THAITONE4BTN6, ThaiTones::OnThaiTone4Btn6Click)
+    EVT_BUTTON(ID_RETURNBTN6, ThaiTones::OnReturnBtn6Click)
+    EVT_CLOSE(ThaiTones::OnCloseEvent)
+    EVT_TIMER(ID_TIMER6, ThaiTones::OnTimerEvent)
+wxEND_EVENT_TABLE()
 
-                                                                            namespace {
-    enum { kMid, kLow, kHigh, kRising, kFalling };
+namespace {
+enum { kMid, kLow, kHigh, kRising, kFalling };
 
-    const std::array<const char*, ThaiTones::kToneCount> kToneNames = {
-        {"MIDTONE", "LOWTONE", "HIGHTONE", "RISINGTONE", "FALLINGTONE"}};
-    const std::array<const char*, ThaiTones::kToneCount> kToneLabels = {
-        {"MID tone", "LOW tone", "HIGH tone", "RISING tone", "FALLING tone"}};
-    const std::array<const char*, ThaiTones::kMarkCount> kMarkNames = {{"MAIEHK", "MAITOH", "MAIDTREE", "MAIJATTAWA"}};
-    const std::array<const char*, ThaiTones::kMarkCount> kMarkLabels = {
-        {"MAI-EHK", "MAI-TOH", "MAI-DTREE", "MAI-JATTAWA"}};
+const std::array<const char*, ThaiTones::kToneCount> kToneNames = {
+    {"MIDTONE", "LOWTONE", "HIGHTONE", "RISINGTONE", "FALLINGTONE"}};
+const std::array<const char*, ThaiTones::kToneCount> kToneLabels = {
+    {"MID tone", "LOW tone", "HIGH tone", "RISING tone", "FALLING tone"}};
+const std::array<const char*, ThaiTones::kMarkCount> kMarkNames = {{"MAIEHK", "MAITOH", "MAIDTREE", "MAIJATTAWA"}};
+const std::array<const char*, ThaiTones::kMarkCount> kMarkLabels = {{"MAI-EHK", "MAI-TOH", "MAI-DTREE", "MAI-JATTAWA"}};
 
-    struct ToneIds {
-        int pronounce, rules, samples;
-    };
-    const std::array<ToneIds, ThaiTones::kToneCount> kToneIds = {{
-        {ThaiTones::ID_PRONOUNCE_MIDTONE, ThaiTones::ID_MIDTONE_TONERULES, ThaiTones::ID_MIDTONE_SAMPLEWORDS},
-        {ThaiTones::ID_PRONOUNCE_LOWTONE, ThaiTones::ID_LOWTONE_TONERULES, ThaiTones::ID_LOWTONE_SAMPLEWORDS},
-        {ThaiTones::ID_PRONOUNCE_HIGHTONE, ThaiTones::ID_HIGHTONE_TONERULES, ThaiTones::ID_HIGHTONE_SAMPLEWORDS},
-        {ThaiTones::ID_PRONOUNCE_RISINGTONE, ThaiTones::ID_RISINGTONE_TONERULES, ThaiTones::ID_RISINGTONE_SAMPLEWORDS},
-        {ThaiTones::ID_PRONOUNCE_FALLINGTONE, ThaiTones::ID_FALLINGTONE_TONERULES,
-         ThaiTones::ID_FALLINGTONE_SAMPLEWORDS},
-    }};
+struct ToneIds {
+    int pronounce, rules, samples;
+};
+const std::array<ToneIds, ThaiTones::kToneCount> kToneIds = {{
+    {ThaiTones::ID_PRONOUNCE_MIDTONE, ThaiTones::ID_MIDTONE_TONERULES, ThaiTones::ID_MIDTONE_SAMPLEWORDS},
+    {ThaiTones::ID_PRONOUNCE_LOWTONE, ThaiTones::ID_LOWTONE_TONERULES, ThaiTones::ID_LOWTONE_SAMPLEWORDS},
+    {ThaiTones::ID_PRONOUNCE_HIGHTONE, ThaiTones::ID_HIGHTONE_TONERULES, ThaiTones::ID_HIGHTONE_SAMPLEWORDS},
+    {ThaiTones::ID_PRONOUNCE_RISINGTONE, ThaiTones::ID_RISINGTONE_TONERULES, ThaiTones::ID_RISINGTONE_SAMPLEWORDS},
+    {ThaiTones::ID_PRONOUNCE_FALLINGTONE, ThaiTones::ID_FALLINGTONE_TONERULES, ThaiTones::ID_FALLINGTONE_SAMPLEWORDS},
+}};
 
-    struct MarkIds {
-        int character, pronounce, name;
-    };
-    const std::array<MarkIds, ThaiTones::kMarkCount> kMarkIds = {{
-        {ThaiTones::ID_THAITONE1, ThaiTones::ID_THAITONE1BTN6, ThaiTones::ID_THAITONE1NAME},
-        {ThaiTones::ID_THAITONE2, ThaiTones::ID_THAITONE2BTN6, ThaiTones::ID_THAITONE2NAME},
-        {ThaiTones::ID_THAITONE3, ThaiTones::ID_THAITONE3BTN6, ThaiTones::ID_THAITONE3NAME},
-        {ThaiTones::ID_THAITONE4, ThaiTones::ID_THAITONE4BTN6, ThaiTones::ID_THAITONE4NAME},
-    }};
+struct MarkIds {
+    int character, pronounce, name;
+};
+const std::array<MarkIds, ThaiTones::kMarkCount> kMarkIds = {{
+    {ThaiTones::ID_THAITONE1, ThaiTones::ID_THAITONE1BTN6, ThaiTones::ID_THAITONE1NAME},
+    {ThaiTones::ID_THAITONE2, ThaiTones::ID_THAITONE2BTN6, ThaiTones::ID_THAITONE2NAME},
+    {ThaiTones::ID_THAITONE3, ThaiTones::ID_THAITONE3BTN6, ThaiTones::ID_THAITONE3NAME},
+    {ThaiTones::ID_THAITONE4, ThaiTones::ID_THAITONE4BTN6, ThaiTones::ID_THAITONE4NAME},
+}};
 
-    enum class GroupKind { None, Tone, ToneMark };
+enum class GroupKind { None, Tone, ToneMark };
 
-    wxButton* SoundButton(wxWindow * parent, int id, const wxString& label, const wxSize& size) {
-        auto* button = WithId(new OwnColours<wxButton>(parent, kCreationId, label, wxDefaultPosition, size, 0), id);
-        button->SetForegroundColour(wxColour(0, 255, 255));
-        button->SetBackgroundColour(wxColour(128, 128, 192));
-        return button;
-    }
+wxButton* SoundButton(wxWindow* parent, int id, const wxString& label, const wxSize& size) {
+    auto* button = WithId(new OwnColours<wxButton>(parent, kCreationId, label, wxDefaultPosition, size, 0), id);
+    button->SetForegroundColour(wxColour(0, 255, 255));
+    button->SetBackgroundColour(wxColour(128, 128, 192));
+    return button;
+}
 
 }  // namespace
 

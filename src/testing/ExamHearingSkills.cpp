@@ -16,7 +16,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ExamHearingSkills, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(ExamHearingSkills, ExamChoiceDialog)
     EVT_BUTTON(ID_THAIWORDORPHRASE19, ExamHearingSkills::OnThaiwordorphrase19Click)
     EVT_RADIOBOX(ID_SELECTIONRB19, ExamHearingSkills::OnSelectionrb19Selected)
@@ -27,13 +26,12 @@ wxBEGIN_EVENT_TABLE(ExamHearingSkills, ExamChoiceDialog)
     EVT_CLOSE(ExamHearingSkills::OnCloseEvent)
     EVT_TIMER(ID_TIMER19, ExamHearingSkills::OnTimerEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    namespace {
-    ExamChoiceDialog::ReviewLook HearingReview() {
-        return {"The correct answer is highlighted below (GREEN = Correct, RED = Incorrect)",
-                wxTheColourDatabase->Find("BLUE"), wxColour(), false};
-    }
+namespace {
+ExamChoiceDialog::ReviewLook HearingReview() {
+    return {"The correct answer is highlighted below (GREEN = Correct, RED = Incorrect)",
+            wxTheColourDatabase->Find("BLUE"), wxColour(), false};
+}
 }  // namespace
 
 ExamHearingSkills::ExamHearingSkills() : ExamChoiceDialog(HearingReview()) {}

@@ -15,7 +15,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ExamReadingSkills, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(ExamReadingSkills, ExamChoiceDialog)
     EVT_RADIOBOX(ID_SELECTIONRB18, ExamReadingSkills::OnRadioboxSelected)
     EVT_BUTTON(ID_PREVIOUS18, ExamReadingSkills::OnPrevious18Click)
@@ -24,13 +23,12 @@ wxBEGIN_EVENT_TABLE(ExamReadingSkills, ExamChoiceDialog)
     EVT_BUTTON(ID_RETURN18, ExamReadingSkills::OnReturn18Click)
     EVT_CLOSE(ExamReadingSkills::OnCloseEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    namespace {
-    ExamChoiceDialog::ReviewLook ReadingReview() {
-        return {"The correct answer is highlighted below.  (GREEN = Correct, RED = Incorrect)",
-                wxTheColourDatabase->Find("BLACK"), wxTheColourDatabase->Find("GREEN"), true};
-    }
+namespace {
+ExamChoiceDialog::ReviewLook ReadingReview() {
+    return {"The correct answer is highlighted below.  (GREEN = Correct, RED = Incorrect)",
+            wxTheColourDatabase->Find("BLACK"), wxTheColourDatabase->Find("GREEN"), true};
+}
 }  // namespace
 
 ExamReadingSkills::ExamReadingSkills() : ExamChoiceDialog(ReadingReview()) {}

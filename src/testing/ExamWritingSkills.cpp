@@ -12,7 +12,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ExamWritingSkills, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(ExamWritingSkills, ExamWritingDialog)
     EVT_BUTTON(ID_WORDORPHRASEBTN20, ExamWritingSkills::OnWordorphrasebtn20Click)
     EVT_BUTTON(ID_PREVIOUS20, ExamWritingSkills::OnPrevious20Click)
@@ -22,9 +21,8 @@ wxBEGIN_EVENT_TABLE(ExamWritingSkills, ExamWritingDialog)
     EVT_CLOSE(ExamWritingSkills::OnCloseEvent)
     EVT_TIMER(ID_TIMER20, ExamWritingSkills::OnTimerEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    ExamWritingSkills::ExamWritingSkills() = default;
+ExamWritingSkills::ExamWritingSkills() = default;
 
 ExamWritingSkills::ExamWritingSkills(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                      const wxSize& size, long style) {

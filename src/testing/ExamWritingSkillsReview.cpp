@@ -12,7 +12,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ExamWritingSkillsReview, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(ExamWritingSkillsReview, ExamWritingDialog)
     EVT_BUTTON(ID_WORDORPHRASEBTN33, ExamWritingSkillsReview::OnWordorphrasebtn20Click)
     EVT_BUTTON(ID_PREVIOUS33, ExamWritingSkillsReview::OnPrevious20Click)
@@ -22,9 +21,8 @@ wxBEGIN_EVENT_TABLE(ExamWritingSkillsReview, ExamWritingDialog)
     EVT_CLOSE(ExamWritingSkillsReview::OnCloseEvent)
     EVT_TIMER(ID_TIMER33, ExamWritingSkillsReview::OnTimerEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    ExamWritingSkillsReview::ExamWritingSkillsReview() = default;
+ExamWritingSkillsReview::ExamWritingSkillsReview() = default;
 
 ExamWritingSkillsReview::ExamWritingSkillsReview(wxWindow* parent, wxWindowID id, const wxString& caption,
                                                  const wxPoint& pos, const wxSize& size, long style) {

@@ -18,16 +18,14 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(GradeTest, wxDialog);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(GradeTest, DeferredDestroyDialog)
     EVT_BUTTON(ID_REVIEWTEST_ID, GradeTest::OnReviewTestIdClick)
     EVT_BUTTON(ID_RETURN_ID, GradeTest::OnReturnIdClick)
     EVT_CLOSE(GradeTest::OnCloseEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    namespace {
-    constexpr float kPassMark = 70.0f;
+namespace {
+constexpr float kPassMark = 70.0f;
 }
 
 GradeTest::GradeTest() = default;

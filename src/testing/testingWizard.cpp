@@ -19,7 +19,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(WizardPage1, wxWizardPageSimple);
 wxIMPLEMENT_DYNAMIC_CLASS(WizardPage2, wxWizardPageSimple);
 wxIMPLEMENT_DYNAMIC_CLASS(WizardPage3, wxWizardPageSimple);
 
-// clang-format off
 // Help reaches no handler here, so pressing it does nothing.
 wxBEGIN_EVENT_TABLE(testingWizard, wxWizard)
 wxEND_EVENT_TABLE()
@@ -38,17 +37,16 @@ wxBEGIN_EVENT_TABLE(WizardPage3, wxWizardPageSimple)
     EVT_WIZARD_PAGE_CHANGED(wxID_ANY, WizardPage3::OnWizardpage3PageChanged)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, WizardPage3::OnWizardpage3PageChanging)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    namespace {
-    wxString Heading() { return _("Testing Options"); }
+namespace {
+wxString Heading() { return _("Testing Options"); }
 
-    // Sixty pixels hold no number beside the toolkit's spin buttons: a box widens
-    // to show the longest value it offers whole.
-    void WidenToShow(wxControl * control, const wxString& longest) {
-        const int width = control->GetSizeFromTextSize(control->GetTextExtent(longest).x).x;
-        control->SetMinSize(wxSize(std::max(60, width), -1));
-    }
+// Sixty pixels hold no number beside the toolkit's spin buttons: a box widens
+// to show the longest value it offers whole.
+void WidenToShow(wxControl* control, const wxString& longest) {
+    const int width = control->GetSizeFromTextSize(control->GetTextExtent(longest).x).x;
+    control->SetMinSize(wxSize(std::max(60, width), -1));
+}
 }  // namespace
 
 testingWizard::testingWizard(wxWindow* parent, int id, const wxPoint& pos) { Create(parent, id, pos); }

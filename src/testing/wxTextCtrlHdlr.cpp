@@ -3,16 +3,14 @@
 #include "testing/core/ThaiKeyMap.h"
 #include "widgets/WideWindowId.h"
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(wxTextCtrlHdlr, wxTextCtrl)
     EVT_CHAR(wxTextCtrlHdlr::OnChar)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    // The writing dialog's answer box has an id above the toolkit's limit: it is
-    // created with a plain one and given its own at once.
-    wxTextCtrlHdlr::wxTextCtrlHdlr(wxWindow* parent, int id, const wxString& value, const wxPoint& pos,
-                                   const wxSize& size, long style, const wxValidator& validator, const wxString& name)
+// The writing dialog's answer box has an id above the toolkit's limit: it is
+// created with a plain one and given its own at once.
+wxTextCtrlHdlr::wxTextCtrlHdlr(wxWindow* parent, int id, const wxString& value, const wxPoint& pos, const wxSize& size,
+                               long style, const wxValidator& validator, const wxString& name)
     : wxTextCtrl(parent, CreationId(id), value, pos, size, style, validator, name) {
     if (CreationId(id) != id) SetId(id);
     mode = 0;

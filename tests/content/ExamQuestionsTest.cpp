@@ -164,8 +164,8 @@ TEST_F(ExamQuestionsTest, DrawsFollowTheDocumentedSequence) {
                 EXPECT_EQ(q.correctChoice, std::rand() % 4);
                 // The lists as the plain walk over the pool builds them.
                 Strings list;
-                for (const std::wstring& text : skill == 0 ? reference[size_t(index)].english
-                                                           : reference[size_t(index)].thai)
+                for (const std::wstring& text :
+                     skill == 0 ? reference[size_t(index)].english : reference[size_t(index)].thai)
                     list.push_back(wxString(text).utf8_string());
                 RandomOrder distractors(int(list.size()), false);
                 bool first = true;

@@ -16,7 +16,6 @@ using contenttest::TempFolder;
 
 namespace {
 
-
 Elements Parse(const std::string& bytes) {
     TempFolder dir;
     FileDB db;
@@ -59,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"line feed in a name becomes a blank; trailing white space trimmed",
                  Str(kTag + " TWO\nWORDS \t\r\n") + Str("v"),
                  {{"TWO WORDS", "v"}, {"", ""}}},
-        ReadCase{"a second blank after the separator stays", Str(kTag + "  NAME\n") + Str("v"), {{" NAME", "v"}, {"", ""}}},
+        ReadCase{
+            "a second blank after the separator stays", Str(kTag + "  NAME\n") + Str("v"), {{" NAME", "v"}, {"", ""}}},
         ReadCase{"NUL cuts a string's text, reading goes on",
                  Str(std::string("ab\0cd", 5)) + Str("next"),
                  {{"", "ab"}, {"", "next"}, {"", ""}}},
@@ -71,11 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"A", "one\n"}, {"", ""}}},
         ReadCase{"a 4 GB count costs nothing", Str("v") + Count(0xffffffffu) + "tiny", {{"", "v"}, {"", ""}}},
         ReadCase{"count cut short", Str("v") + std::string("\x02\x00", 2), {{"", "v"}, {"", ""}}},
-        ReadCase{"pending name kept when the input ends mid-string", Hdr("NAME") + Count(9) + "abc",
-                 {{"NAME", ""}}},
-        ReadCase{"bad UTF-8 reads as the empty string", Hdr("A") + Str("\xff\xfe") + Str("ok"),
+        ReadCase{"pending name kept when the input ends mid-string", Hdr("NAME") + Count(9) + "abc", {{"NAME", ""}}},
+        ReadCase{"bad UTF-8 reads as the empty string",
+                 Hdr("A") + Str("\xff\xfe") + Str("ok"),
                  {{"A", ""}, {"", "ok"}, {"", ""}}},
-        ReadCase{"a header in bad UTF-8 is an empty value", Str(kTag + " N\xff") + Str("v"),
+        ReadCase{"a header in bad UTF-8 is an empty value",
+                 Str(kTag + " N\xff") + Str("v"),
                  {{"", ""}, {"", "v"}, {"", ""}}},
         ReadCase{"zero-length value", Hdr("A") + Str(""), {{"A", ""}, {"", ""}}},
         ReadCase{"Thai text and names counted in characters",
@@ -145,20 +146,23 @@ TEST(FileDB, WriteAndReadBack) {
         db.SetFileName(path);
         db.AddElement("UNIT_NUMBER", "1\n", 0);
         db.AddElement("BEGINELEMENTDATA", "", 0);
-        db.AddElement("THAI_STRING", wxString::FromUTF8("\xe0\xb8\xaa\xe0\xb8\xa7\xe0\xb8\xb1\xe0\xb8\xaa\xe0\xb8\x94\xe0\xb8\xb5\n"), 0);
+        db.AddElement("THAI_STRING",
+                      wxString::FromUTF8("\xe0\xb8\xaa\xe0\xb8\xa7\xe0\xb8\xb1\xe0\xb8\xaa\xe0\xb8\x94\xe0\xb8\xb5\n"),
+                      0);
         db.AddElement("ENDELEMENTDATA", "", 0);
         EXPECT_TRUE(db.WriteFile());
     }
     FileDB db;
     EXPECT_EQ(db.SetFileName(path), 1);
     db.ReadFile();
-    EXPECT_EQ(Walk(db), (Elements{{"UNIT_NUMBER", "1\n"},
-                                  {"BEGINELEMENTDATA", ""},
-                                  {"", ""},
-                                  {"THAI_STRING", "\xe0\xb8\xaa\xe0\xb8\xa7\xe0\xb8\xb1\xe0\xb8\xaa\xe0\xb8\x94\xe0\xb8\xb5\n"},
-                                  {"ENDELEMENTDATA", ""},
-                                  {"", ""},
-                                  {"", ""}}));
+    EXPECT_EQ(Walk(db),
+              (Elements{{"UNIT_NUMBER", "1\n"},
+                        {"BEGINELEMENTDATA", ""},
+                        {"", ""},
+                        {"THAI_STRING", "\xe0\xb8\xaa\xe0\xb8\xa7\xe0\xb8\xb1\xe0\xb8\xaa\xe0\xb8\x94\xe0\xb8\xb5\n"},
+                        {"ENDELEMENTDATA", ""},
+                        {"", ""},
+                        {"", ""}}));
 }
 
 TEST(FileDB, WriteToAnUnwritablePathFails) {

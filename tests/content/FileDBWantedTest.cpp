@@ -103,11 +103,11 @@ const ByteCase kCases[] = {
     {"four-byte overlong", Hdr("A") + Str("\xf0\x80\x80\xaf")},
     {"mixed ASCII and Thai value", Pair("THAI_STRING", "a" + kKo + "b")},
     {"control bytes kept", Hdr("A") + Str("\x01\x7f\t")},
-    {"a unit file",
-     Pair("UNIT_NUMBER", "07") + Pair("UNIT_NAME", "Greetings") + Pair("CHAPTER_NAME", "early") +
-         Pair("CHAPTER_NUMBER", "3") + Pair("CHAPTER_NAME", "Three") + Pair("CHAPTER_NOTES", "n") +
-         Hdr("BEGINELEMENTDATA") + Str("\n") + Pair("THAI_STRING", kKo) + Hdr("ENDELEMENTDATA") + Str("\n") +
-         Pair("CHAPTER_NUMBER", "1") + Pair("CHAPTER_NAME", "One") + Pair("CHAPTER_NAME", "One again")},
+    {"a unit file", Pair("UNIT_NUMBER", "07") + Pair("UNIT_NAME", "Greetings") + Pair("CHAPTER_NAME", "early") +
+                        Pair("CHAPTER_NUMBER", "3") + Pair("CHAPTER_NAME", "Three") + Pair("CHAPTER_NOTES", "n") +
+                        Hdr("BEGINELEMENTDATA") + Str("\n") + Pair("THAI_STRING", kKo) + Hdr("ENDELEMENTDATA") +
+                        Str("\n") + Pair("CHAPTER_NUMBER", "1") + Pair("CHAPTER_NAME", "One") +
+                        Pair("CHAPTER_NAME", "One again")},
 };
 
 const Names kWantedSets[] = {
@@ -151,9 +151,20 @@ TEST(FileDBWanted, WantingEveryNameGivesTheFullRead) {
 // also meets every kind of neighbour.
 TEST(FileDBWanted, StitchedStreamsMatchTheFullRead) {
     const std::string pieces[] = {
-        Hdr("UNIT_NAME"),  Hdr("CHAPTER_NUMBER"), Hdr("OTHER"),      Hdr("BEGINELEMENTDATA"), Hdr("ENDELEMENTDATA"),
-        Str("value\n"),    Str(""),               Str("\xff"),       Str(kKo + "\n"),         Str(kTag),
-        Str(kTag + " A"),  Str(kKo + kTag + "A"), Str(kTag + " N\xff"), Str(std::string("a\0b", 3)),
+        Hdr("UNIT_NAME"),
+        Hdr("CHAPTER_NUMBER"),
+        Hdr("OTHER"),
+        Hdr("BEGINELEMENTDATA"),
+        Hdr("ENDELEMENTDATA"),
+        Str("value\n"),
+        Str(""),
+        Str("\xff"),
+        Str(kKo + "\n"),
+        Str(kTag),
+        Str(kTag + " A"),
+        Str(kKo + kTag + "A"),
+        Str(kTag + " N\xff"),
+        Str(std::string("a\0b", 3)),
         Str(kTag + " " + kKo + "\n"),
     };
     const Names wanted[] = {{"UNIT_NAME", "CHAPTER_NUMBER"}, {"", "A"}, {"BEGINELEMENTDATA", wxString::FromUTF8(kKo)}};
@@ -215,8 +226,8 @@ TEST(FileDBWanted, AFileVisitedInStepsMeetsWhatItsBytesGive) {
         }));
         const Elements expected = Visited(bytes, wanted);
         // Compared whole, but not printed whole: some values are 300 KB long.
-        EXPECT_TRUE(seen == expected) << "file " << round << ": " << seen.size() << " elements met, "
-                                      << expected.size() << " expected";
+        EXPECT_TRUE(seen == expected) << "file " << round << ": " << seen.size() << " elements met, " << expected.size()
+                                      << " expected";
     }
 }
 

@@ -75,10 +75,21 @@ std::vector<Found> ReferenceWalk(int scope) {
 }
 
 std::string RandomFile(std::mt19937& random) {
-    const std::string numbers[] = {"1", "2", "3", " 2", "02", "-1", "x", "", "2\xE0\xB8\xAA", "\xff" "1", "1\xff"};
+    const std::string numbers[] = {"1",
+                                   "2",
+                                   "3",
+                                   " 2",
+                                   "02",
+                                   "-1",
+                                   "x",
+                                   "",
+                                   "2\xE0\xB8\xAA",
+                                   "\xff"
+                                   "1",
+                                   "1\xff"};
     const std::string texts[] = {"", "a", "same", "\xE0\xB8\xAA\xE0\xB8\xA7", "\xff\xfe", std::string("n\0ul", 4)};
-    const char* keys[] = {"THAI_STRING", "ENGLISH_DEFINITION", "PRONOUNCIATION_FILE", "ENGLISH_PHONICS",
-                          "ENGLISH_NOTES", "OTHER"};
+    const char* keys[] = {"THAI_STRING",     "ENGLISH_DEFINITION", "PRONOUNCIATION_FILE",
+                          "ENGLISH_PHONICS", "ENGLISH_NOTES",      "OTHER"};
     std::string bytes;
     const int pieces = int(random() % 60);
     for (int i = 0; i < pieces; ++i) {

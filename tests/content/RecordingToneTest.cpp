@@ -248,8 +248,7 @@ TEST(RecordingTones, EveryRecordingIsAWholeWaveOfAPlausibleLength) {
         std::getline(fields, input, '\t');
         // One token per syllable, split by blanks.
         int syllables = 0;
-        for (size_t i = 0; i < input.size(); ++i)
-            syllables += input[i] != ' ' && (i == 0 || input[i - 1] == ' ');
+        for (size_t i = 0; i < input.size(); ++i) syllables += input[i] != ' ' && (i == 0 || input[i - 1] == ' ');
         ASSERT_GT(syllables, 0) << line;
         const pitch::Wave w = pitch::ReadWave(kData + "/" + name);
         ASSERT_TRUE(w.valid) << name << ": " << w.fault;
@@ -321,9 +320,8 @@ const std::vector<Listed>& CourseRecordings() {
 // The groups the course plays, by the names of their recordings.
 enum class Group { Units, ConsonantNames, Vowels, ToneSamples, ToneMarkNames };
 const std::vector<std::pair<Group, const char*>> kGroups = {
-    {Group::Units, "unit items"},         {Group::ConsonantNames, "consonant names"},
-    {Group::Vowels, "vowel names"},       {Group::ToneSamples, "tone samples"},
-    {Group::ToneMarkNames, "tone-mark names"},
+    {Group::Units, "unit items"},         {Group::ConsonantNames, "consonant names"}, {Group::Vowels, "vowel names"},
+    {Group::ToneSamples, "tone samples"}, {Group::ToneMarkNames, "tone-mark names"},
 };
 
 Group GroupOf(const std::string& file) {
@@ -503,8 +501,10 @@ TEST(SyllableTones, TheVowelPairsAreApartByFormants) {
         double from, to;  // the stretch of the vowel measured
     };
     const std::vector<Vowel> vowels = {
-        {"vowel16.wav", "ɔː (aaw)", 0.3, 0.7},  {"vowel02.wav", "aː (aa)", 0.3, 0.7},
-        {"vowel06.wav", "ɯː (uee)", 0.3, 0.7},  {"vowel18.wav", "ɤː (eer)", 0.3, 0.7},
+        {"vowel16.wav", "ɔː (aaw)", 0.3, 0.7},
+        {"vowel02.wav", "aː (aa)", 0.3, 0.7},
+        {"vowel06.wav", "ɯː (uee)", 0.3, 0.7},
+        {"vowel18.wav", "ɤː (eer)", 0.3, 0.7},
         {"vowel22.wav", "ɯa (ueea), its start", 0.05, 0.3},
     };
     std::map<std::string, syllables::Formants> f;
@@ -515,8 +515,8 @@ TEST(SyllableTones, TheVowelPairsAreApartByFormants) {
         std::cout << v.name << ": F1 " << f[v.file].f1 << " F2 " << f[v.file].f2 << " Hz\n";
         ASSERT_GT(f[v.file].f1, 0) << v.file;
     }
-    const syllables::Formants aw = f["vowel16.wav"], a = f["vowel02.wav"], ue = f["vowel06.wav"],
-                              er = f["vowel18.wav"], uea = f["vowel22.wav"];
+    const syllables::Formants aw = f["vowel16.wav"], a = f["vowel02.wav"], ue = f["vowel06.wav"], er = f["vowel18.wav"],
+                              uea = f["vowel22.wav"];
     // ɔ is higher and further back than a.
     EXPECT_GE(a.f1 - aw.f1, 150) << "ɔ and a too close in height";
     EXPECT_GE(a.f2 - aw.f2, 250) << "ɔ and a too close front to back";

@@ -160,25 +160,27 @@ TEST_F(ScopeTest, WalkHandsOutTheKeysAskedFor) {
     const std::vector<wxString> keys = {"PRONOUNCIATION_FILE", "ENGLISH_DEFINITION"};
     std::vector<std::vector<std::string>> values;
     std::vector<std::vector<char>> present;
-    EXPECT_EQ(WalkScopeItems(0, keys, [&](ScopeItem& item) {
-                  std::vector<std::string> row;
-                  for (const wxString& v : item.values) row.push_back(v.utf8_string());
-                  values.push_back(row);
-                  present.push_back(item.present);
-                  EXPECT_EQ(item.Value("THAI_STRING"), "");  // not asked for
-                  EXPECT_FALSE(item.Has("THAI_STRING"));
-                  EXPECT_EQ(item.Value("ENGLISH_DEFINITION"), item.values[1]);
-              }),
+    EXPECT_EQ(WalkScopeItems(0, keys,
+                             [&](ScopeItem& item) {
+                                 std::vector<std::string> row;
+                                 for (const wxString& v : item.values) row.push_back(v.utf8_string());
+                                 values.push_back(row);
+                                 present.push_back(item.present);
+                                 EXPECT_EQ(item.Value("THAI_STRING"), "");  // not asked for
+                                 EXPECT_FALSE(item.Has("THAI_STRING"));
+                                 EXPECT_EQ(item.Value("ENGLISH_DEFINITION"), item.values[1]);
+                             }),
               3);
     using Row = std::vector<std::string>;
     EXPECT_EQ(values, (std::vector<Row>{{"a.1.wav", "def-a.1"}, {"a.2.wav", "def-a.2"}, {"", "only"}}));
     EXPECT_EQ(present.back(), (std::vector<char>{0, 1}));
     // No key at all: the items are still counted and handed out.
     int handed = 0;
-    EXPECT_EQ(WalkScopeItems(0, {}, [&](ScopeItem& item) {
-                  ++handed;
-                  EXPECT_TRUE(item.values.empty());
-              }),
+    EXPECT_EQ(WalkScopeItems(0, {},
+                             [&](ScopeItem& item) {
+                                 ++handed;
+                                 EXPECT_TRUE(item.values.empty());
+                             }),
               3);
     EXPECT_EQ(handed, 3);
 }
@@ -186,10 +188,25 @@ TEST_F(ScopeTest, WalkHandsOutTheKeysAskedFor) {
 // A value's number read from its bytes is the number of the decoded value
 // without its final character.
 TEST(ElementNumber, ReadsAsTheDecodedValueWould) {
-    const std::string cases[] = {"",       "7",        "12\n",    "12",     " \t-42\n", "+5x",  "-",
-                                 "99999999999999999999\n", "-99999999999999999999\n", "3\xE0\xB8\xAA",
-                                 "34\xE0\xB8\xAA",      "\xE0\xB8\xAA" "5\n",       "5\xFF\n",  "5\xC0\x80\n",
-                                 "12\xF0\x9F\x98\x80", "\n\n9\n",              "1 2\n",   "00012\n"};
+    const std::string cases[] = {"",
+                                 "7",
+                                 "12\n",
+                                 "12",
+                                 " \t-42\n",
+                                 "+5x",
+                                 "-",
+                                 "99999999999999999999\n",
+                                 "-99999999999999999999\n",
+                                 "3\xE0\xB8\xAA",
+                                 "34\xE0\xB8\xAA",
+                                 "\xE0\xB8\xAA"
+                                 "5\n",
+                                 "5\xFF\n",
+                                 "5\xC0\x80\n",
+                                 "12\xF0\x9F\x98\x80",
+                                 "\n\n9\n",
+                                 "1 2\n",
+                                 "00012\n"};
     for (const std::string& c : cases) {
         const wxString decoded = DecodeElementText(c.data(), c.size());
         EXPECT_EQ(ElementNumber(c.data(), c.size()), ReadDecimal(ElementValue(decoded))) << c;

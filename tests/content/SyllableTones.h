@@ -69,23 +69,45 @@ inline std::vector<Marked> ReadPhonics(const std::string& form) {
         i += size_t(more) + 1;
         cur.text += bytes;
         switch (cp) {
-            case 0xE0: case 0xE8: case 0xEC: case 0xF2: case 0xF9: case 0x300:
+            case 0xE0:
+            case 0xE8:
+            case 0xEC:
+            case 0xF2:
+            case 0xF9:
+            case 0x300:
                 cur.tone = Tone::Low;
                 break;
-            case 0xE1: case 0xE9: case 0xED: case 0xF3: case 0xFA: case 0x301:
+            case 0xE1:
+            case 0xE9:
+            case 0xED:
+            case 0xF3:
+            case 0xFA:
+            case 0x301:
                 cur.tone = Tone::High;
                 break;
-            case 0xE2: case 0xEA: case 0xEE: case 0xF4: case 0xFB: case 0x302:
+            case 0xE2:
+            case 0xEA:
+            case 0xEE:
+            case 0xF4:
+            case 0xFB:
+            case 0x302:
                 cur.tone = Tone::Falling;
                 break;
-            case 0x1CE: case 0x11B: case 0x1D0: case 0x1D2: case 0x1D4: case 0x30C:
+            case 0x1CE:
+            case 0x11B:
+            case 0x1D0:
+            case 0x1D2:
+            case 0x1D4:
+            case 0x30C:
                 cur.tone = Tone::Rising;
                 break;
             default:
                 break;
         }
-        if (cp < 0x80) plain += char(cp);
-        else if (cp < 0x300) plain += 'v';  // a marked vowel letter
+        if (cp < 0x80)
+            plain += char(cp);
+        else if (cp < 0x300)
+            plain += 'v';  // a marked vowel letter
     }
     close();
     if (!out.empty()) out.back().last = true;
@@ -197,13 +219,13 @@ inline Recording Split(const std::string& file, size_t n) {
 // The thresholds that name a contour, in semitones; `mid` is the speaker's
 // mid level (the median level of the syllables the phonics marks mid).
 struct Thresholds {
-    double fallDrop = 3.0;         // falling: from its peak in the first half to its end
-    double riseDip = 0.5;          // rising: its lowest point this far below its start,
-    double riseClimb = 3.0;        // then a climb of this much to its end,
-    double riseEndAboveMid = 2.0;  // which ends this far above the mid level
+    double fallDrop = 3.0;            // falling: from its peak in the first half to its end
+    double riseDip = 0.5;             // rising: its lowest point this far below its start,
+    double riseClimb = 3.0;           // then a climb of this much to its end,
+    double riseEndAboveMid = 2.0;     // which ends this far above the mid level
     double riseLowestAboveMid = 0.5;  // and its lowest point no higher than this above it
-    double level = 1.5;            // high above, low below the mid level by this
-    size_t minFrames = 4;          // fewer voiced frames: not measured
+    double level = 1.5;               // high above, low below the mid level by this
+    size_t minFrames = 4;             // fewer voiced frames: not measured
 };
 
 inline double St(double from, double to) { return pitch::Semitones(from, to); }

@@ -15,10 +15,10 @@ struct exerciseElement {
 // Zeroed when allocated: scope 0, no items, manual advance, long pause, no
 // skill, empty pool.
 struct exerciseHdr {
-    int exerciseScope = 0;     // 0 chapter, 1 unit up to the chapter, 2 every unit up to the chapter
-    int exerciseMode = 0;      // 0 manual, 1 automatic
-    int numElements = 0;       // items in the scope, as counted for the wizard
-    int exercisePause = 0;     // 0 long, 1 medium, 2 brief
+    int exerciseScope = 0;  // 0 chapter, 1 unit up to the chapter, 2 every unit up to the chapter
+    int exerciseMode = 0;   // 0 manual, 1 automatic
+    int numElements = 0;    // items in the scope, as counted for the wizard
+    int exercisePause = 0;  // 0 long, 1 medium, 2 brief
     bool exerciseListening = false;
     bool exerciseReading = false;
     bool exerciseRecognition = false;

@@ -63,9 +63,7 @@ protected:
 
     // Shows the frame and gives the box the keyboard focus, so that the
     // simulator's keys arrive as a learner's do.
-    void ShowFocused() {
-        ASSERT_TRUE(guitest::FocusForKeys(box));
-    }
+    void ShowFocused() { ASSERT_TRUE(guitest::FocusForKeys(box)); }
     // Types with the simulator and waits until the box has taken all of it.
     void Type(const std::function<void(wxUIActionSimulator&)>& keys, size_t expectedLength) {
         wxUIActionSimulator sim;

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <functional>
 
-#include "StagedCourseTest.h"
 #include "../questions/ModalScript.h"
 #include "FakePlayer.h"
 #include "GuiTest.h"
 #include "SampleQuestions.h"
 #include "Screenshot.h"
+#include "StagedCourseTest.h"
 #include "app/About.h"
 #include "chapter/ExercisesListeningAndWriting.h"
 #include "chapter/ExercisesReadingAndSpeaking.h"

@@ -13,8 +13,8 @@
 
 #include "FakePlayer.h"
 #include "GuiTest.h"
-#include "Screenshot.h"
 #include "LessonFixture.h"
+#include "Screenshot.h"
 #include "content/Globals.h"
 #include "reference/ThaiAlphabetConsonants.h"
 

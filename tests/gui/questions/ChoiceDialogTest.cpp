@@ -182,11 +182,10 @@ struct ClickCase {
 // chosen as a selection too, and that click must change nothing.
 TYPED_TEST(ChoiceDialogTest, ClickingTheChosenAnswerAgainChangesNothing) {
     const ClickCase cases[] = {
-        {3, 3, 2, 2, true, false, false},   // a revisited last question stays ungraded
-        {2, 3, 0, 0, true, false, false},   // an unanswered question can still go back
-        {1, 3, 3, 3, false, true, false},
-        {3, 3, 2, 3, true, false, true},    // another letter grades
-        {2, 3, 4, 0, false, false, false},  // a change to "No Selection "
+        {3, 3, 2, 2, true, false, false},                                    // a revisited last question stays ungraded
+        {2, 3, 0, 0, true, false, false},                                    // an unanswered question can still go back
+        {1, 3, 3, 3, false, true, false},  {3, 3, 2, 3, true, false, true},  // another letter grades
+        {2, 3, 4, 0, false, false, false},                                   // a change to "No Selection "
     };
     for (const ClickCase& c : cases) {
         const std::string where = "question " + std::to_string(c.number) + " of " + std::to_string(c.count) +

@@ -187,7 +187,8 @@ TEST_F(WritingDialogTest, TypingAfterPlayAddsToTheAnswer) {
         ASSERT_TRUE(guitest::TypeInto(Answer(), "8j", [&] { return Answer()->GetValue().length() == 2; }));
         ASSERT_TRUE(guitest::Click(play, [&] { return !play->IsEnabled() && wxWindow::FindFocus() == Answer(); }))
             << "the recording plays and the answer box has the focus again";
-        EXPECT_TRUE(guitest::TypeInto(Answer(), "t", [&] { return Answer()->GetValue() != wxString::FromUTF8("\u0e04\u0e48"); }));
+        EXPECT_TRUE(guitest::TypeInto(Answer(), "t",
+                                      [&] { return Answer()->GetValue() != wxString::FromUTF8("\u0e04\u0e48"); }));
         guitest::Press(dialog.get(), Dialog::ID_RETURN20);
     });
     EXPECT_EQ(ceq->answer, wxString::FromUTF8("\u0e04\u0e48\u0e30"));

@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "GuiTest.h"
-#include "content/Globals.h"
 #include "app/InstallSettings.h"
 #include "app/MainFrame.h"
 #include "app/StartUp.h"
 #include "chapter/ThaiChapterWork.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
 
 namespace shelltest {
 

@@ -1,6 +1,6 @@
+#include <wx/fileconf.h>
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
-#include <wx/fileconf.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>

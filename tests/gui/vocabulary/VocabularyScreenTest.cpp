@@ -15,9 +15,9 @@
 #include "FakePlayer.h"
 #include "GuiTest.h"
 #include "Screenshot.h"
-#include "content/Globals.h"
 #include "chapter/ThaiVocabulary.h"
 #include "content/FileDB.h"
+#include "content/Globals.h"
 #include "content/Paths.h"
 #include "content/Scope.h"
 #include "content/UnitList.h"
@@ -67,10 +67,12 @@ TEST_F(VocabularyScreenTest, TheThaiBoxDrawsTheWord) {
     guitest::Pump();
     wxWindow* box = dialog->FindWindow(ThaiVocabulary::ID_THAITEXT11);
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(guitest::RunUntil([&] { return guitest::Measure(guitest::Grab(box), kInset).offBackground > kWordPixels; }, 5000))
+    EXPECT_TRUE(guitest::RunUntil(
+        [&] { return guitest::Measure(guitest::Grab(box), kInset).offBackground > kWordPixels; }, 5000))
         << guitest::Measure(guitest::Grab(box), kInset).offBackground << " pixels drawn";
     static_cast<wxTextCtrl*>(box)->SetValue("");
-    EXPECT_TRUE(guitest::RunUntil([&] { return guitest::Measure(guitest::Grab(box), kInset).offBackground < kWordPixels / 4; }, 5000))
+    EXPECT_TRUE(guitest::RunUntil(
+        [&] { return guitest::Measure(guitest::Grab(box), kInset).offBackground < kWordPixels / 4; }, 5000))
         << "the measure tells a blank box from a drawn one";
 }
 

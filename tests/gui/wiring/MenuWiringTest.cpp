@@ -8,10 +8,10 @@
 
 #include "FakePlayer.h"
 #include "GuiTest.h"
-#include "content/Globals.h"
 #include "app/MainFrame.h"
 #include "chapter/ThaiChapterWork.h"
 #include "chapter/ThaiVocabulary.h"
+#include "content/Globals.h"
 #include "reference/AlphaDrills.h"
 #include "reference/ThaiAlphabetConsonants.h"
 #include "reference/ThaiAlphabetVowels.h"
@@ -118,7 +118,8 @@ TEST_F(MenuWiring, VocabularyButtonOpensTheChapterVocabulary) {
     for (wxWindow* w : wxTopLevelWindows)
         if (auto* found = dynamic_cast<ThaiChapterWork*>(w)) work = found;
     ASSERT_NE(work, nullptr);
-    const Opened seen = OpenAndClose(work, [&] { guitest::Press(work, ThaiChapterWork::ID_CHAPTERPHRASESANDSENTENCES9); });
+    const Opened seen =
+        OpenAndClose(work, [&] { guitest::Press(work, ThaiChapterWork::ID_CHAPTERPHRASESANDSENTENCES9); });
     EXPECT_EQ(seen.id, 110000);
     EXPECT_EQ(seen.title, "Vocabulary (Words, Phrases And Sentences)");
     EXPECT_EQ(seen.className, "ThaiVocabulary");

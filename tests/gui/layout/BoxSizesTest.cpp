@@ -285,4 +285,40 @@ TEST_F(SampleCourseBoxes, TheTestingWizardShowsTheWholeCourseCount) {
     survey.ExpectNoneCut("testing wizard");
 }
 
+// The window manager may answer an earlier resize after a later one: once
+// the testing wizard has grown for its last page, the earlier size coming
+// back leaves that page laid out whole.
+TEST_F(SampleCourseBoxes, TheTestingWizardKeepsItsGrownPageThroughALateEarlierSize) {
+    bool grew = false;
+    wxSize pageBefore, pageAfter;
+    questions::ModalScript script([&](wxDialog* wizard) {
+        guitest::Press(wizard, wxID_FORWARD);
+        const wxSize earlier = wizard->GetSize();
+        guitest::Press(wizard, wxID_FORWARD);
+        wxWindow* page = wizard->FindWindow(WizardPage3::ID_ELEMENTCOUNTTEXT)->GetParent();
+        auto painted = std::make_shared<bool>(false);
+        page->Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
+            *painted = true;
+            event.Skip();
+        });
+        EXPECT_TRUE(guitest::RunUntil([&] { return *painted; }, 5000));
+        guitest::Pump();
+        grew = wizard->GetSize().y > earlier.y;
+        pageBefore = page->GetSize();
+        wizard->SetSize(earlier);  // as the manager's late answer sets it
+        guitest::Pump();
+        pageAfter = page->GetSize();
+        wizard->EndModal(wxID_CANCEL);
+    });
+    selfTestHdr settings;
+    stHdr = &settings;
+    {
+        testingWizard wizard(nullptr);
+        wizard.Run();
+    }
+    stHdr = nullptr;
+    ASSERT_TRUE(grew) << "the last page never made the wizard grow";
+    EXPECT_EQ(pageAfter, pageBefore);
+}
+
 }  // namespace

@@ -107,7 +107,6 @@ void ExercisePresenter::UpdateDisplay() {
     if (item && player && player->PrepareExisting(item->pronounciationFile)) {
         steps->Begin({shortPause, longPause});
         timer.Start(kTickInterval, wxTIMER_CONTINUOUS);
-        if (traits.skill == ExerciseSteps::kRecognition) returnButton->SetFocus();
         return;
     }
     ReportMissingRecording();

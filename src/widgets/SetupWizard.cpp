@@ -28,14 +28,16 @@ constexpr int kBorder = 5;
 // and paddings smaller than those they show with; once a page is shown, and
 // again once it is styled, the wizard grows to what the page really needs,
 // so no text or box is cut. Every page gives the focus to the default button.
-class PageFitter {
+class PageFitter : public std::enable_shared_from_this<PageFitter> {
 public:
     explicit PageFitter(wxWizard& wizard) : wizard(wizard) {}
 
-    void Watch(const std::shared_ptr<PageFitter>& self) {
+    // The wizard's handlers keep the fitter for as long as the wizard lives.
+    void Watch() {
+        auto self = shared_from_this();
         wizard.Bind(wxEVT_WIZARD_PAGE_SHOWN, [self](wxWizardEvent& event) {
             event.Skip();
-            self->PageShown(self, event.GetPage());
+            self->PageShown(event.GetPage());
         });
         wizard.Bind(wxEVT_SIZE, [self](wxSizeEvent& event) {
             if (self->Overtaken(event.GetSize())) return;
@@ -44,7 +46,7 @@ public:
     }
 
 private:
-    void PageShown(const std::shared_ptr<PageFitter>& self, wxWizardPage* page) {
+    void PageShown(wxWizardPage* page) {
         if (wxWindow* next = wizard.FindWindow(wxID_FORWARD)) next->SetFocus();
         if (!page) return;
         Refit(page);
@@ -52,6 +54,7 @@ private:
         // The toolkit styles a page that was hidden in its next layout pass,
         // which sizes the page before drawing it: until the page is first
         // drawn it is fitted whenever it is sized, and once more after that.
+        auto self = shared_from_this();
         page->Bind(wxEVT_SIZE, [self, page](wxSizeEvent& size) {
             size.Skip();
             if (!self->drawn.count(page)) self->Refit(page);
@@ -108,10 +111,7 @@ private:
     std::vector<wxSize> overtaken;
 };
 
-void FocusAndFitEveryPage(wxWizard& wizard) {
-    auto fitter = std::make_shared<PageFitter>(wizard);
-    fitter->Watch(fitter);
-}
+void FocusAndFitEveryPage(wxWizard& wizard) { std::make_shared<PageFitter>(wizard)->Watch(); }
 }  // namespace
 
 wxBitmap SetupWizardBitmap(const wxString& name) {

@@ -242,6 +242,29 @@ TEST_F(SampleCourseBoxes, ExercisePresentersShowEveryItemWhole) {
     }
 }
 
+// Runs the events until `page` is first drawn, and what that drawing set off.
+void WaitUntilDrawn(wxWindow* page) {
+    auto painted = std::make_shared<bool>(false);
+    page->Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
+        *painted = true;
+        event.Skip();
+    });
+    EXPECT_TRUE(guitest::RunUntil([&] { return *painted; }, 5000));
+    guitest::Pump();
+}
+
+// The testing wizard run modally on the staged course, its choices stored in
+// a record of the test's own.
+void RunTestingWizard() {
+    selfTestHdr settings;
+    stHdr = &settings;
+    {
+        testingWizard wizard(nullptr);
+        wizard.Run();
+    }
+    stHdr = nullptr;
+}
+
 // The testing wizard's count of every item of the course, on its last page.
 TEST_F(SampleCourseBoxes, TheTestingWizardShowsTheWholeCourseCount) {
     Survey survey;
@@ -257,13 +280,7 @@ TEST_F(SampleCourseBoxes, TheTestingWizardShowsTheWholeCourseCount) {
         // estimate grows with the height it is given, so the toolkit judges
         // those: one given less than its minimum fails the run through the
         // toolkit's log.
-        auto painted = std::make_shared<bool>(false);
-        page->Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
-            *painted = true;
-            event.Skip();
-        });
-        EXPECT_TRUE(guitest::RunUntil([&] { return *painted; }, 5000));
-        guitest::Pump();
+        WaitUntilDrawn(page);
         for (wxWindow* child : page->GetChildren()) {
             if (auto* text = dynamic_cast<wxTextCtrl*>(child); text && text->IsSingleLine()) continue;
             child->InvalidateBestSize();
@@ -274,13 +291,7 @@ TEST_F(SampleCourseBoxes, TheTestingWizardShowsTheWholeCourseCount) {
         survey.Look(page);
         wizard->EndModal(wxID_CANCEL);
     });
-    selfTestHdr settings;  // where the wizard stores its choices
-    stHdr = &settings;
-    {
-        testingWizard wizard(nullptr);
-        wizard.Run();
-    }
-    stHdr = nullptr;
+    RunTestingWizard();
     EXPECT_EQ(count, wxString::Format("%d", layouttest::CourseItemCount()));
     survey.ExpectNoneCut("testing wizard");
 }
@@ -296,13 +307,7 @@ TEST_F(SampleCourseBoxes, TheTestingWizardKeepsItsGrownPageThroughALateEarlierSi
         const wxSize earlier = wizard->GetSize();
         guitest::Press(wizard, wxID_FORWARD);
         wxWindow* page = wizard->FindWindow(WizardPage3::ID_ELEMENTCOUNTTEXT)->GetParent();
-        auto painted = std::make_shared<bool>(false);
-        page->Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
-            *painted = true;
-            event.Skip();
-        });
-        EXPECT_TRUE(guitest::RunUntil([&] { return *painted; }, 5000));
-        guitest::Pump();
+        WaitUntilDrawn(page);
         grew = wizard->GetSize().y > earlier.y;
         pageBefore = page->GetSize();
         wizard->SetSize(earlier);  // as the manager's late answer sets it
@@ -310,13 +315,7 @@ TEST_F(SampleCourseBoxes, TheTestingWizardKeepsItsGrownPageThroughALateEarlierSi
         pageAfter = page->GetSize();
         wizard->EndModal(wxID_CANCEL);
     });
-    selfTestHdr settings;
-    stHdr = &settings;
-    {
-        testingWizard wizard(nullptr);
-        wizard.Run();
-    }
-    stHdr = nullptr;
+    RunTestingWizard();
     ASSERT_TRUE(grew) << "the last page never made the wizard grow";
     EXPECT_EQ(pageAfter, pageBefore);
 }

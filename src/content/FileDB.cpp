@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "content/RegularFile.h"
+
 namespace {
 
 const char kTag[] = "[ELEMENT_BEGIN]";
@@ -187,49 +189,6 @@ int FileDB::SetFileName(const wxString& path) {
 
 namespace {
 
-// The bytes of a file, not zero-filled before the read writes them: filling
-// a 300 MB buffer first costs a tenth of walking it.
-class FileBytes {
-public:
-    const char* data() const { return bytes.get(); }
-    size_t size() const { return filled; }
-
-private:
-    friend FileBytes ReadBytes(const wxString& path);
-    void Grow(size_t room) {
-        std::unique_ptr<char[]> larger(new char[room]);
-        if (filled) std::memcpy(larger.get(), bytes.get(), filled);
-        bytes = std::move(larger);
-        capacity = room;
-    }
-    std::unique_ptr<char[]> bytes;
-    size_t capacity = 0;
-    size_t filled = 0;
-};
-
-// The whole file, or what could be read of it before a failure. Unbuffered:
-// the file is read in one call, and a buffered stream's seeks to learn the
-// size cost more than the read itself.
-FileBytes ReadBytes(const wxString& path) {
-    FileBytes bytes;
-    wxLogNull quiet;
-    wxFile file;
-    if (!file.Open(path, wxFile::read)) return bytes;
-    // One byte more than the file's size, so a file that is not growing is
-    // read in one call; whatever a growing file adds is read in 64 KB steps.
-    const wxFileOffset length = file.Length();
-    bytes.Grow(length > 0 ? size_t(length) + 1 : 65536);
-    for (;;) {
-        if (bytes.filled == bytes.capacity) bytes.Grow(bytes.capacity + 65536);
-        const size_t wanted = bytes.capacity - bytes.filled;
-        const ssize_t got = file.Read(bytes.bytes.get() + bytes.filled, wanted);
-        if (got <= 0) break;  // the end, or a failure: what was read counts
-        bytes.filled += size_t(got);
-        if (size_t(got) < wanted) break;
-    }
-    return bytes;
-}
-
 // The strings of bytes held in memory, one after another: a count of four
 // bytes, then that many bytes. Next gives false at the end and for a string
 // cut short, which is not taken.
@@ -252,17 +211,23 @@ private:
 };
 
 // The same strings read from a file in steps, through a buffer that holds
-// the string being parsed and what was read after it: a walk holds its
-// longest string and one step of the file, not the whole file. A string's
-// bytes stay valid until the next one is asked for. The file ends where
-// ReadBytes ends it: at a failed or short read.
+// the string being parsed and what was read after it: a reader holds its
+// longest string and one step of the file, never the whole file. A string's
+// bytes stay valid until the next one is asked for. The file ends at a failed
+// or short read, and where its next string cannot be held: a string too long
+// for the memory left ends the file as a string cut short does. A file that
+// is not open reads as an empty one.
 class FileStrings {
 public:
     explicit FileStrings(wxFile& file) : file(file) {
+        if (!file.IsOpened()) {
+            atEnd = true;
+            return;
+        }
         const wxFileOffset length = file.Length();
         unread = length > 0 ? size_t(length) : 0;
-        // A file smaller than one step is read in one call, as ReadBytes does.
-        Grow(std::min(unread + 1, kStep));
+        // A file smaller than one step is read in one call.
+        if (!Grow(std::min(unread + 1, kStep))) atEnd = true;
     }
     ~FileStrings() { std::free(buffer); }
     FileStrings(const FileStrings&) = delete;
@@ -291,9 +256,16 @@ private:
         // Room for the whole string, but no more than the file's length still
         // promises (and one byte to notice that it grew): a count past the
         // end of the file allocates nothing.
-        if (wanted > capacity) Grow(std::min(wanted, std::max(end + unread + 1, capacity + 65536)));
+        if (wanted > capacity && !Grow(std::min(wanted, std::max(end + unread + 1, capacity + 65536)))) {
+            atEnd = true;
+            return false;
+        }
         while (end < wanted) {
-            if (end == capacity) Grow(capacity + 65536);  // a growing file, in ReadBytes' steps
+            // A growing file, in steps of 64 KB.
+            if (end == capacity && !Grow(capacity + 65536)) {
+                atEnd = true;
+                break;
+            }
             const size_t room = capacity - end;
             const ssize_t got = file.Read(buffer + end, room);
             if (got <= 0) {
@@ -309,11 +281,14 @@ private:
         }
         return end >= wanted;
     }
-    void Grow(size_t room) {
+    // Through realloc, which answers a request the memory cannot meet with
+    // null instead of ending the program.
+    bool Grow(size_t room) {
         char* larger = static_cast<char*>(std::realloc(buffer, room));
-        if (!larger) throw std::bad_alloc();
+        if (!larger) return false;
         buffer = larger;
         capacity = room;
+        return true;
     }
 
     wxFile& file;
@@ -421,28 +396,6 @@ private:
 
 }  // namespace
 
-bool FileDB::ReadFile() {
-    bool read = false;
-    if (fileState == 1) {
-        const FileBytes bytes = ReadBytes(fileName);
-        ParseBytes(bytes.data(), bytes.size());
-        read = true;
-    }
-    currElement = firstElement;
-    return read;
-}
-
-bool FileDB::ReadFileWanted(const std::vector<wxString>& names, const std::vector<size_t>& keep) {
-    bool read = false;
-    if (fileState == 1) {
-        const FileBytes bytes = ReadBytes(fileName);
-        ParseWantedBytes(bytes.data(), bytes.size(), names, keep);
-        read = true;
-    }
-    currElement = firstElement;
-    return read;
-}
-
 namespace {
 
 // Splits the bytes into elements and hands each one that `names` wants to
@@ -517,39 +470,87 @@ void ParseStrings(Strings& strings, Names& names, Emit&& emit) {
 
 }  // namespace
 
-void FileDB::ParseBytes(const char* data, size_t size) {
+namespace {
+
+// Every element of the strings, handed to `append` as (name, value).
+template <class Strings, class Append>
+void ParseEvery(Strings& strings, Append&& append) {
     EveryName names;
     std::vector<wchar_t> scratch;
-    MemoryStrings strings(data, size);
     ParseStrings(strings, names, [&](wxString& name, const char* text, size_t length) {
-        Append(names.Take(name), Decode(text, length, scratch));
+        append(names.Take(name), Decode(text, length, scratch));
     });
+}
+
+// Only the elements of the wanted names, their values kept as `keep` says.
+template <class Strings, class Append>
+void ParseWanted(Strings& strings, const std::vector<wxString>& names, const std::vector<size_t>& keep,
+                 Append&& append) {
+    WantedNames wanted(names, keep);
+    std::vector<wchar_t> scratch;
+    ParseStrings(strings, wanted, [&](int name, const char* text, size_t length) {
+        append(wanted.Take(name), Decode(text, length, scratch, wanted.Keep(name)));
+    });
+}
+
+// Hands `parse` the strings of the file at `path`, read in steps. What cannot
+// be opened as a regular file reads as an empty file, and memory that runs
+// out while the file is read ends the reading there, with what was read kept:
+// no course file can hang the program or end it.
+template <class Parse>
+void ReadInSteps(const wxString& path, Parse&& parse) {
+    wxLogNull quiet;
+    wxFile file;
+    OpenRegularFile(path, file);
+    FileStrings strings(file);
+    try {
+        parse(strings);
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+}  // namespace
+
+bool FileDB::ReadFile() {
+    const bool read = fileState == 1;
+    if (read)
+        ReadInSteps(fileName, [&](FileStrings& strings) {
+            ParseEvery(strings, [&](wxString&& name, wxString&& value) { Append(std::move(name), std::move(value)); });
+        });
+    currElement = firstElement;
+    return read;
+}
+
+bool FileDB::ReadFileWanted(const std::vector<wxString>& names, const std::vector<size_t>& keep) {
+    const bool read = fileState == 1;
+    if (read)
+        ReadInSteps(fileName, [&](FileStrings& strings) {
+            ParseWanted(strings, names, keep,
+                        [&](wxString&& name, wxString&& value) { Append(std::move(name), std::move(value)); });
+        });
+    currElement = firstElement;
+    return read;
+}
+
+void FileDB::ParseBytes(const char* data, size_t size) {
+    MemoryStrings strings(data, size);
+    ParseEvery(strings, [&](wxString&& name, wxString&& value) { Append(std::move(name), std::move(value)); });
 }
 
 void FileDB::ParseWantedBytes(const char* data, size_t size, const std::vector<wxString>& names,
                               const std::vector<size_t>& keep) {
-    WantedNames wanted(names, keep);
-    std::vector<wchar_t> scratch;
     MemoryStrings strings(data, size);
-    ParseStrings(strings, wanted, [&](int name, const char* text, size_t length) {
-        Append(wanted.Take(name), Decode(text, length, scratch, wanted.Keep(name)));
-    });
+    ParseWanted(strings, names, keep,
+                [&](wxString&& name, wxString&& value) { Append(std::move(name), std::move(value)); });
 }
 
 bool FileDB::VisitFileWanted(const std::vector<wxString>& names, const ElementVisitor& visit) const {
     if (fileState != 1) return false;
     const std::vector<size_t> every;
     WantedNames wanted(names, every);
-    auto emit = [&](int name, const char* text, size_t length) { visit(name, text, length); };
-    wxLogNull quiet;
-    wxFile file;
-    if (!file.Open(fileName, wxFile::read)) {
-        MemoryStrings none(nullptr, 0);  // read as an empty file, as ReadFile reads it
-        ParseStrings(none, wanted, emit);
-    } else {
-        FileStrings strings(file);
-        ParseStrings(strings, wanted, emit);
-    }
+    ReadInSteps(fileName, [&](FileStrings& strings) {
+        ParseStrings(strings, wanted, [&](int name, const char* text, size_t length) { visit(name, text, length); });
+    });
     return true;
 }
 
@@ -561,9 +562,11 @@ void FileDB::VisitWantedBytes(const char* data, size_t size, const std::vector<w
     ParseStrings(strings, wanted, [&](int name, const char* text, size_t length) { visit(name, text, length); });
 }
 
-wxString DecodeElementText(const char* text, size_t length) {
+wxString DecodeElementText(const char* text, size_t length) { return DecodeElementText(text, length, kEvery); }
+
+wxString DecodeElementText(const char* text, size_t length, size_t keep) {
     std::vector<wchar_t> scratch;
-    return Decode(text, length, scratch);
+    return Decode(text, length, scratch, keep);
 }
 
 void DecodeElementValue(const char* text, size_t length, wxString& into) {

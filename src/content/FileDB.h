@@ -24,6 +24,10 @@ public:
 
     // 1 when a regular file exists at the path, else 2.
     int SetFileName(const wxString& path);
+    // The reads below open the file without blocking and read it only when
+    // what they opened is a regular file, in steps; anything else reads as an
+    // empty file. Memory that runs out ends a read as the end of the file
+    // does, with what was read kept.
     bool ReadFile();
     // As ReadFile, but keeps only the elements whose name is one of `names`:
     // the same elements, in the same order, as ReadFile followed by dropping
@@ -89,6 +93,8 @@ wxString ElementValue(const wxString& value);
 
 // A string's text as the reader decodes it: "" for bytes that are not UTF-8.
 wxString DecodeElementText(const char* text, size_t length);
+// The same cut to its first `keep` characters; the bytes are checked whole.
+wxString DecodeElementText(const char* text, size_t length, size_t keep);
 // The same without its final character: ElementValue(DecodeElementText(...)).
 wxString DecodeElementValue(const char* text, size_t length);
 // The same written into `into`, which keeps no other allocation than its own.

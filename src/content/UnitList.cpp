@@ -11,6 +11,7 @@
 #include "content/FileDB.h"
 #include "content/Globals.h"
 #include "content/Paths.h"
+#include "content/Scope.h"
 
 namespace {
 
@@ -45,41 +46,47 @@ wxString FindEntry(const FolderIndex& index, const wxString& wanted) {
     return it == index.end() ? wxString() : it->second;
 }
 
-// Built once: comparing with a char literal would widen it on every element.
-const wxString kUnitNumber = "UNIT_NUMBER";
-const wxString kUnitName = "UNIT_NAME";
-const wxString kChapterNumber = "CHAPTER_NUMBER";
-const wxString kChapterName = "CHAPTER_NAME";
+// A unit or chapter name as the list keeps it: one character more is decoded
+// than is shown, the final one that every reader drops, so a name of any
+// length costs only its check.
+wxString ListedName(const char* text, size_t length) {
+    return ShownName(ElementValue(DecodeElementText(text, length, kShownNameLength + 1)));
+}
 
+// The file is visited in steps, not held: the list costs what it keeps, one
+// step of the file and the string being read, whatever the file's size. Only
+// the four names the list uses are looked at; the items are passed over.
 void ReadUnit(unitListEntry* unit) {
-    static const std::vector<wxString> wanted = {kUnitNumber, kUnitName, kChapterNumber, kChapterName};
-    // A name keeps one character more than is shown: the final one, which
-    // every reader drops. A name of any length then costs only its check.
-    const size_t whole = size_t(-1);
-    static const std::vector<size_t> keep = {whole, kShownNameLength + 1, whole, kShownNameLength + 1};
+    static const std::vector<wxString> wanted = {"UNIT_NUMBER", "UNIT_NAME", "CHAPTER_NUMBER", "CHAPTER_NAME"};
+    enum : int { kUnitNumberAt, kUnitNameAt, kChapterNumberAt, kChapterNameAt };
     FileDB db;
     db.SetFileName(unit->filePath);
-    // Only the four names the list uses are decoded; the items are skipped.
-    db.ReadFileWanted(wanted, keep);
-    wxString name, value;
-    for (bool more = db.GetFirstElement(name, value); more; more = db.GetNextElement(name, value)) {
-        if (name == kUnitNumber) {
-            unit->number = ReadDecimal(ElementValue(value));
-        } else if (name == kUnitName) {
-            unit->name = ShownName(ElementValue(value));
-        } else if (name == kChapterNumber) {
-            chapterListEntry* chapter = new chapterListEntry;
-            chapter->number = ReadDecimal(ElementValue(value));
-            if (unit->lastChapter)
-                unit->lastChapter->next = chapter;
-            else
-                unit->firstChapter = chapter;
-            unit->lastChapter = chapter;
-            unit->chapterCursor = chapter;
-        } else if (name == kChapterName) {
-            if (unit->chapterCursor) unit->chapterCursor->name = ShownName(ElementValue(value));
+    db.VisitFileWanted(wanted, [unit](int name, const char* text, size_t length) {
+        switch (name) {
+            case kUnitNumberAt:
+                unit->number = ElementNumber(text, length);
+                break;
+            case kUnitNameAt:
+                unit->name = ListedName(text, length);
+                break;
+            case kChapterNumberAt: {
+                chapterListEntry* chapter = new chapterListEntry;
+                chapter->number = ElementNumber(text, length);
+                if (unit->lastChapter)
+                    unit->lastChapter->next = chapter;
+                else
+                    unit->firstChapter = chapter;
+                unit->lastChapter = chapter;
+                unit->chapterCursor = chapter;
+                break;
+            }
+            case kChapterNameAt:
+                if (unit->chapterCursor) unit->chapterCursor->name = ListedName(text, length);
+                break;
+            default:
+                break;
         }
-    }
+    });
 }
 
 void AppendUnit(const wxString& path) {

@@ -114,6 +114,34 @@ TEST_F(ExamPoolTest, NarrowScopesKeyByTheLastUnitNumberAndOneBeforeAny) {
     EXPECT_TRUE(Find("b")->thaiChoices.empty());
 }
 
+// Chapter and unit numbers that agree in their low 32 bits are still other
+// chapters and units: each item's lists hold only its own group, the group
+// the walk and the count see.
+TEST_F(ExamPoolTest, NumbersBeyond32BitsKeepTheirGroupsApart) {
+    const struct {
+        const char* what;
+        std::string file;
+        long chosen;
+    } cases[] = {
+        {"chapters 1 and 2^32 + 1", Chapter("1", 1, "a") + Chapter("4294967297", 1, "b"), 4294967297},
+        {"chapters -1 and 2^32 - 1", Chapter("-1", 1, "a") + Chapter("4294967295", 1, "b"), 4294967295},
+        {"units 1 and 2^32 + 1 in chapter 1",
+         Pair("UNIT_NUMBER", "1") + Chapter("1", 1, "a") + Pair("UNIT_NUMBER", "4294967297") + Chapter("1", 1, "b"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.File("Unit01.lzq", c.file);
+        Choose(1, c.chosen);
+        Load(1);
+        ASSERT_EQ(Thai(), (Strings{"a.1", "b.1"}));
+        for (const char* thai : {"a.1", "b.1"}) {
+            EXPECT_TRUE(Find(thai)->englishChoices.empty()) << thai;
+            EXPECT_TRUE(Find(thai)->thaiChoices.empty()) << thai;
+        }
+        FreeUnitList();
+    }
+}
+
 TEST_F(ExamPoolTest, EachItemListsTheOthersOfItsChapterInPoolOrder) {
     dir.File("Unit01.lzq", Unit("1", Chapter("1", 3, "p") + Chapter("2", 1, "alone")));
     Choose(1, 2);

@@ -1,19 +1,26 @@
-// The settings reader without a display: a value that holds a NUL byte is
-// treated as missing, never read cut short.
+// The settings reader without a display: a value that holds a NUL byte, or
+// one that is empty or blank, is treated as missing, never read cut short;
+// anything at the settings path but a regular file is unreadable, and never
+// waited on.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <wx/log.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "FifoWriter.h"
 #include "TempFolder.h"
 #include "app/core/InstallSettings.h"
 
 namespace {
 
+using contenttest::FifoWriter;
 using contenttest::TempFolder;
 using namespace std::string_literals;
 
@@ -31,7 +38,7 @@ private:
     wxLog* previous;
 };
 
-class InstallSettingsNul : public testing::Test {
+class InstallSettingsFile : public testing::Test {
 protected:
     void SetUp() override {
         hadConfig = wxGetEnv("XDG_CONFIG_HOME", &oldConfig);
@@ -45,13 +52,37 @@ protected:
     }
     // A program with no installation beside it, so only the settings count.
     wxString Program() const { return dir.path + "/bin/velmorandix"; }
+    // The installation beside Program(), which a missing value falls back to.
+    wxString Bundled() const { return dir.path + "/share/velmorandix"; }
+    wxString Settings() const { return dir.path + "/Velmorandix.conf"; }
+
+    // What a start with the settings as they stand meets: without an
+    // installation beside the program, "" and one message naming the file
+    // as `message` words it; with one, that installation and no message.
+    void ExpectMissing(const char* what, const char* message) {
+        {
+            Captured log;
+            EXPECT_EQ(ReadInstallPath(Program()), "") << what;
+            ASSERT_EQ(log.lines.size(), 1u) << what;
+            EXPECT_NE(log.lines[0].find(message), wxString::npos) << what << ": " << log.lines[0];
+            EXPECT_NE(log.lines[0].find(Settings()), wxString::npos) << what << ": " << log.lines[0];
+        }
+        dir.Folder("share");
+        dir.Folder("share/velmorandix");
+        {
+            Captured log;
+            EXPECT_EQ(ReadInstallPath(Program()), Bundled()) << what;
+            EXPECT_TRUE(log.lines.empty()) << what;
+        }
+        wxFileName::Rmdir(dir.path + "/share", wxPATH_RMDIR_RECURSIVE);
+    }
 
     TempFolder dir;
     bool hadConfig = false;
     wxString oldConfig;
 };
 
-TEST_F(InstallSettingsNul, AValueWithANulByteIsMissing) {
+TEST_F(InstallSettingsFile, AValueWithANulByteIsMissing) {
     const struct {
         const char* what;
         std::string line;
@@ -80,11 +111,63 @@ TEST_F(InstallSettingsNul, AValueWithANulByteIsMissing) {
 }
 
 // A later line with a good value still counts after one with a NUL.
-TEST_F(InstallSettingsNul, ALaterGoodLineStillCounts) {
+TEST_F(InstallSettingsFile, ALaterGoodLineStillCounts) {
     dir.File("Velmorandix.conf", "InstallPath=/go\0od\nInstallPath=/opt/v\n"s);
     Captured log;
     EXPECT_EQ(ReadInstallPath(Program()), "/opt/v");
     EXPECT_TRUE(log.lines.empty());
+}
+
+// A learner who clears the value means no folder: an empty or blank value
+// is a missing one, with the same fallback and the same message.
+TEST_F(InstallSettingsFile, AnEmptyOrBlankValueIsMissing) {
+    wxSetEnv("VELMOR_TEST_EMPTY", "");
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"empty", "InstallPath=\n"},
+        {"empty, last line without line feed", "InstallPath="},
+        {"blanks", "InstallPath=   \n"},
+        {"a tab", "InstallPath=\t\n"},
+        {"blanks before the equals sign too", "InstallPath  =  \r\n"},
+        {"empty quotes", "InstallPath=\"\"\n"},
+        {"quoted blanks", "InstallPath=\"  \"\n"},
+        {"an empty variable", "InstallPath=${VELMOR_TEST_EMPTY}\n"},
+        {"emptied by a later line", "InstallPath=/opt/v\nInstallPath=\n"},
+    };
+    for (const auto& c : cases) {
+        dir.File("Velmorandix.conf", c.text);
+        ExpectMissing(c.what, "Can't read value of 'InstallPath' from");
+    }
+    wxUnsetEnv("VELMOR_TEST_EMPTY");
+    // A value that only starts with a blank is still a folder.
+    dir.File("Velmorandix.conf", "InstallPath=\" /opt/v\"\n");
+    EXPECT_EQ(ReadInstallPath(Program()), " /opt/v");
+}
+
+// A folder, a device or a FIFO at the settings path is an unreadable settings
+// file: never opened for reading, never waited on. The FIFO has a writer
+// ready, so a reader that opened it would read a value from it.
+TEST_F(InstallSettingsFile, WhatIsNotARegularFileIsUnreadable) {
+    const std::string path = Settings().utf8_string();
+    {
+        dir.Folder("Velmorandix.conf");
+        ExpectMissing("a folder", "Can't read value of 'InstallPath' from");
+        wxFileName::Rmdir(Settings());
+    }
+    {
+        ASSERT_EQ(::symlink("/dev/null", path.c_str()), 0);
+        ExpectMissing("a device", "Can't read value of 'InstallPath' from");
+        ::unlink(path.c_str());
+    }
+    {
+        FifoWriter fifo(path, "InstallPath=/from/the/fifo\n");
+        ASSERT_TRUE(fifo.Made());
+        ExpectMissing("a FIFO", "Can't read value of 'InstallPath' from");
+    }
+    // Nothing at all is the missing file, told as such.
+    ExpectMissing("no file", "settings file '");
 }
 
 }  // namespace

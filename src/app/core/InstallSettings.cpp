@@ -1,7 +1,7 @@
 #include "app/core/InstallSettings.h"
 
 #include <wx/confbase.h>
-#include <wx/ffile.h>
+#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -15,6 +15,7 @@
 
 #include "content/Globals.h"
 #include "content/Paths.h"
+#include "content/RegularFile.h"
 
 const wxString kInstanceName = "Velmorandix";
 
@@ -40,6 +41,7 @@ namespace {
 const size_t kLongestLine = 2 * PATH_MAX + 64;
 
 struct SettingsValue {
+    RegularFileOpen file = RegularFileOpen::missing;
     bool found = false;  // a line at the top of the file set the key
     bool usable = false;
     wxString value;
@@ -115,24 +117,27 @@ void TakeLine(std::string& line, bool cut, bool& inGroup, SettingsValue& result)
     if (line.find('\0', valueStart) != std::string::npos) return;
     const wxString value = wxExpandEnvVars(Unescape(LineText(line.substr(valueStart))));
     if (value.utf8_string().size() >= PATH_MAX) return;
+    // No folder at all, as a learner who clears the value to go back to the
+    // default means it.
+    if (value.find_first_not_of(" \t\r\n\v\f") == wxString::npos) return;
     result.usable = true;
     result.value = value;
 }
 
 SettingsValue ReadSettings(const wxString& path) {
     SettingsValue result;
-    wxFFile file;
-    {
-        wxLogNull quiet;
-        if (!file.Open(path, "rb")) return result;
-    }
+    wxLogNull quiet;
+    wxFile file;
+    result.file = OpenRegularFile(path, file);
+    if (result.file != RegularFileOpen::opened) return result;
     std::string line;
     bool cut = false;
     bool inGroup = false;
     bool first = true;
     std::vector<char> chunk(65536);
     for (;;) {
-        const size_t got = file.Read(chunk.data(), chunk.size());
+        const ssize_t read = file.Read(chunk.data(), chunk.size());
+        const size_t got = read > 0 ? size_t(read) : 0;
         size_t i = 0;
         if (first && got >= 3 && std::memcmp(chunk.data(), "\xEF\xBB\xBF", 3) == 0) i = 3;  // a byte-order mark
         first = false;
@@ -173,7 +178,7 @@ wxString ReadInstallPath(const wxString& programFile) {
     // What an installer would have written: the folder installed with the program.
     const wxString bundled = BundledInstallPath(programFile);
     if (!bundled.empty()) return bundled;
-    if (!wxFileExists(file))
+    if (setting.file == RegularFileOpen::missing)
         wxLogError(
             "Can't read value of 'InstallPath': settings file '%s' not found. Set InstallPath in it to the "
             "installation folder.",

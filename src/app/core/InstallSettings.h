@@ -8,11 +8,14 @@
 wxString SettingsFilePath();
 
 // The value "InstallPath" of the settings file with environment references
-// expanded. Lines that are not "key = value" are passed over, and a value
-// longer than a path can be counts as missing. Without a usable value, the
-// installation folder that ships with the program (BundledInstallPath); only
-// when there is none either is the failed read reported through the log,
-// naming the settings file and the key, and "" given.
+// expanded. Lines that are not "key = value" are passed over; a value longer
+// than a path can be, or one that is empty or blank, counts as missing. The
+// file is opened without blocking and read only when it is a regular file:
+// anything else at its path (a FIFO, a device, a folder) is unreadable.
+// Without a usable value, the installation folder that ships with the program
+// (BundledInstallPath); only when there is none either is the failed read
+// reported through the log, naming the settings file and the key, and ""
+// given.
 wxString ReadInstallPath();
 wxString ReadInstallPath(const wxString& programFile);
 

@@ -1,5 +1,6 @@
 // The item pool of a test and every item's two distractor lists.
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -10,9 +11,15 @@
 
 namespace {
 
-uint64_t GroupKey(const selfTestDtl* item) {
-    return uint64_t(uint32_t(item->unitNumber)) << 32 | uint32_t(item->chapterNumber);
-}
+// The unit key and chapter that make an item's distractor group, whole.
+using GroupKey = std::pair<long, long>;
+
+struct GroupKeyHash {
+    size_t operator()(const GroupKey& key) const {
+        const std::hash<long> hash;
+        return hash(key.first) * 0x9E3779B97F4A7C15ull ^ hash(key.second);
+    }
+};
 
 // The keys an item keeps, in this order; no other value is decoded.
 const std::vector<wxString>& PoolKeys() {
@@ -56,8 +63,8 @@ void Exam::LoadAllMaterial() { LoadScope(2, true); }
 void Exam::LoadScope(int scope, bool keyByPosition) {
     WalkScopeItems(scope, PoolKeys(), [&](ScopeItem& element) {
         newDtl = new selfTestDtl;
-        newDtl->unitNumber = keyByPosition ? element.unitPosition : int(element.unitNumber);
-        newDtl->chapterNumber = int(element.chapterNumber);
+        newDtl->unitNumber = keyByPosition ? element.unitPosition : element.unitNumber;
+        newDtl->chapterNumber = element.chapterNumber;
         // Swapped, not moved: moving a wxString copies it.
         newDtl->thaiString.swap(element.values[0]);
         newDtl->englishDefinition.swap(element.values[1]);
@@ -80,10 +87,11 @@ void Exam::GroupPool() {
     groupEnds.clear();
     std::vector<selfTestDtl*> items;
     std::vector<uint32_t> groupOfItem;
-    std::unordered_map<uint64_t, uint32_t> groupOf;  // key -> group, by first appearance
+    std::unordered_map<GroupKey, uint32_t, GroupKeyHash> groupOf;  // key -> group, by first appearance
     std::vector<size_t> sizes;
     for (selfTestDtl* item = firstDtl; item; item = item->next) {
-        const auto [it, added] = groupOf.try_emplace(GroupKey(item), uint32_t(sizes.size()));
+        const auto [it, added] =
+            groupOf.try_emplace(GroupKey(item->unitNumber, item->chapterNumber), uint32_t(sizes.size()));
         if (added) sizes.push_back(0);
         ++sizes[it->second];
         items.push_back(item);

@@ -64,8 +64,10 @@ private:
 
 // One item of the test pool, linked both ways in file order.
 struct selfTestDtl {
-    int unitNumber = 0;
-    int chapterNumber = 0;
+    // As wide as the numbers the scope walk reads, so that the distractor
+    // groups are the chapters the count and the walk see.
+    long unitNumber = 0;
+    long chapterNumber = 0;
     wxString thaiString;
     wxString pronounciationFile;
     wxString englishDefinition;

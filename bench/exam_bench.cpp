@@ -7,7 +7,9 @@
 // 950 000 items in chapters of 20, a unit whose name is 200 MB long, and
 // single chapters of 3 000 and 10 000 items. For each: the count, the
 // exercise pool, the test pool with its lists, the test pool alone, and the
-// unit list's read of the same file. Pick cases with --benchmark_filter.
+// unit list's read of the same file, which should cost no more time than the
+// count and no more memory than what it keeps. Pick cases with
+// --benchmark_filter.
 #include <benchmark/benchmark.h>
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -214,15 +216,24 @@ void LargeTestPool(benchmark::State& state, const LargeCase* c, bool lists) {
     state.counters["texts_MB"] = texts / kMB;
 }
 
+// The unit list reads the file in steps: its peak is what it keeps (its
+// chapters' records and names, counted here without the allocator's own
+// overhead) and one step of the file.
 void LargeUnitList(benchmark::State& state, const LargeCase* c) {
     const Made& m = MakeCase(*c);
     FreeUnitList();
-    Measured(state, m, [&m] {
+    double kept = 0;
+    Measured(state, m, [&m, &kept] {
         BuildUnitList(m.folder);
         double chapters = 0;
-        for (const chapterListEntry* ch = firstUL ? firstUL->firstChapter : nullptr; ch; ch = ch->next) ++chapters;
+        kept = 0;
+        for (const chapterListEntry* ch = firstUL ? firstUL->firstChapter : nullptr; ch; ch = ch->next) {
+            ++chapters;
+            kept += double(sizeof(chapterListEntry) + (ch->name.length() + 1) * sizeof(wchar_t));
+        }
         return chapters;
     });
+    state.counters["kept_MB"] = kept / kMB;
 }
 
 void RegisterLarge() {

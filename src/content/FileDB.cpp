@@ -394,10 +394,6 @@ private:
     int empty = -1;
 };
 
-}  // namespace
-
-namespace {
-
 // Splits the bytes into elements and hands each one that `names` wants to
 // `emit` (pending name, value text, its length), in file order; a marker and
 // the final element come with no text.
@@ -468,31 +464,6 @@ void ParseStrings(Strings& strings, Names& names, Emit&& emit) {
     element(pending);
 }
 
-}  // namespace
-
-namespace {
-
-// Every element of the strings, handed to `append` as (name, value).
-template <class Strings, class Append>
-void ParseEvery(Strings& strings, Append&& append) {
-    EveryName names;
-    std::vector<wchar_t> scratch;
-    ParseStrings(strings, names, [&](wxString& name, const char* text, size_t length) {
-        append(names.Take(name), Decode(text, length, scratch));
-    });
-}
-
-// Only the elements of the wanted names, their values kept as `keep` says.
-template <class Strings, class Append>
-void ParseWanted(Strings& strings, const std::vector<wxString>& names, const std::vector<size_t>& keep,
-                 Append&& append) {
-    WantedNames wanted(names, keep);
-    std::vector<wchar_t> scratch;
-    ParseStrings(strings, wanted, [&](int name, const char* text, size_t length) {
-        append(wanted.Take(name), Decode(text, length, scratch, wanted.Keep(name)));
-    });
-}
-
 // Hands `parse` the strings of the file at `path`, read in steps. What cannot
 // be opened as a regular file reads as an empty file, and memory that runs
 // out while the file is read ends the reading there, with what was read kept:
@@ -511,37 +482,47 @@ void ReadInSteps(const wxString& path, Parse&& parse) {
 
 }  // namespace
 
+template <class Strings>
+void FileDB::ParseEvery(Strings& strings) {
+    EveryName names;
+    std::vector<wchar_t> scratch;
+    ParseStrings(strings, names, [&](wxString& name, const char* text, size_t length) {
+        Append(names.Take(name), Decode(text, length, scratch));
+    });
+}
+
+template <class Strings>
+void FileDB::ParseWanted(Strings& strings, const std::vector<wxString>& names, const std::vector<size_t>& keep) {
+    WantedNames wanted(names, keep);
+    std::vector<wchar_t> scratch;
+    ParseStrings(strings, wanted, [&](int name, const char* text, size_t length) {
+        Append(wanted.Take(name), Decode(text, length, scratch, wanted.Keep(name)));
+    });
+}
+
 bool FileDB::ReadFile() {
     const bool read = fileState == 1;
-    if (read)
-        ReadInSteps(fileName, [&](FileStrings& strings) {
-            ParseEvery(strings, [&](wxString&& name, wxString&& value) { Append(std::move(name), std::move(value)); });
-        });
+    if (read) ReadInSteps(fileName, [&](FileStrings& strings) { ParseEvery(strings); });
     currElement = firstElement;
     return read;
 }
 
 bool FileDB::ReadFileWanted(const std::vector<wxString>& names, const std::vector<size_t>& keep) {
     const bool read = fileState == 1;
-    if (read)
-        ReadInSteps(fileName, [&](FileStrings& strings) {
-            ParseWanted(strings, names, keep,
-                        [&](wxString&& name, wxString&& value) { Append(std::move(name), std::move(value)); });
-        });
+    if (read) ReadInSteps(fileName, [&](FileStrings& strings) { ParseWanted(strings, names, keep); });
     currElement = firstElement;
     return read;
 }
 
 void FileDB::ParseBytes(const char* data, size_t size) {
     MemoryStrings strings(data, size);
-    ParseEvery(strings, [&](wxString&& name, wxString&& value) { Append(std::move(name), std::move(value)); });
+    ParseEvery(strings);
 }
 
 void FileDB::ParseWantedBytes(const char* data, size_t size, const std::vector<wxString>& names,
                               const std::vector<size_t>& keep) {
     MemoryStrings strings(data, size);
-    ParseWanted(strings, names, keep,
-                [&](wxString&& name, wxString&& value) { Append(std::move(name), std::move(value)); });
+    ParseWanted(strings, names, keep);
 }
 
 bool FileDB::VisitFileWanted(const std::vector<wxString>& names, const ElementVisitor& visit) const {

@@ -77,6 +77,12 @@ public:
                           const std::vector<size_t>& keep = {});
 
 private:
+    // Every element of the strings (of the file or of bytes in memory), or
+    // only those of the wanted names, appended to the list.
+    template <class Strings>
+    void ParseEvery(Strings& strings);
+    template <class Strings>
+    void ParseWanted(Strings& strings, const std::vector<wxString>& names, const std::vector<size_t>& keep);
     void InitializeVariables();
     void Append(wxString&& name, wxString&& value);
     bool CopyOut(wxString& name, wxString& value);

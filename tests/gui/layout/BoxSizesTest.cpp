@@ -301,14 +301,24 @@ TEST_F(SampleCourseBoxes, TheTestingWizardShowsTheWholeCourseCount) {
 // back leaves that page laid out whole.
 TEST_F(SampleCourseBoxes, TheTestingWizardKeepsItsGrownPageThroughALateEarlierSize) {
     bool grew = false;
-    wxSize pageBefore, pageAfter;
+    wxSize pageBefore, pageAfter, pageNeeds;
     questions::ModalScript script([&](wxDialog* wizard) {
         guitest::Press(wizard, wxID_FORWARD);
         const wxSize earlier = wizard->GetSize();
         guitest::Press(wizard, wxID_FORWARD);
         wxWindow* page = wizard->FindWindow(WizardPage3::ID_ELEMENTCOUNTTEXT)->GetParent();
         WaitUntilDrawn(page);
-        grew = wizard->GetSize().y > earlier.y;
+        // The growth for the drawn page comes after its first drawing, and the
+        // manager answers it in its own time: wait for it, and for the page
+        // laid out whole in it.
+        grew = guitest::RunUntil([&] { return wizard->GetSize().y > earlier.y; }, 5000);
+        guitest::RunUntil(
+            [&] {
+                page->InvalidateBestSize();
+                pageNeeds = page->GetBestSize();
+                return page->GetSize().y >= pageNeeds.y;
+            },
+            5000);
         pageBefore = page->GetSize();
         wizard->SetSize(earlier);  // as the manager's late answer sets it
         guitest::Pump();
@@ -318,6 +328,7 @@ TEST_F(SampleCourseBoxes, TheTestingWizardKeepsItsGrownPageThroughALateEarlierSi
     RunTestingWizard();
     ASSERT_TRUE(grew) << "the last page never made the wizard grow";
     EXPECT_EQ(pageAfter, pageBefore);
+    EXPECT_GE(pageAfter.y, pageNeeds.y);
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 # missing. Recordings to make are spoken in parallel, one job per processor.
 set -eu
 
+# The engine speaks near the speaker's mid level (Praat's mid,
+# 125 Hz), so the contours move its periods little.
+engine="-s 180 -p 70 -z"
+
 # One recording: --one WORKDIR DATADIR NAME (run by the parallel jobs below).
 # The engine says each syllable on its own, flat; the Praat script gives each
 # its tone and length and joins them.
@@ -25,7 +29,17 @@ if [ "${1:-}" = "--one" ]; then
 $token
 EOF_TOKEN
     wav="$work/pending/$name.$i.wav"
-    espeak-ng -v "$table" -s 130 -z -w "$wav" "[[$phonemes]]"
+    # Said as a question the engine's voice dips and climbs: a rising
+    # syllable's periods then need little shifting.
+    mark=
+    [ "$tone" = R ] && mark='?'
+    # shellcheck disable=SC2086 # the options are words
+    espeak-ng -v "$table" $engine -w "$wav" "[[$phonemes]]$mark"
+    # c: the syllable opens with a stop or an affricate, whose closure is
+    # silent.
+    case $phonemes in
+      p* | t* | k*) flags="${flags}c" ;;
+    esac
     printf '%s %s %s %s\n' "$wav" "$tone" "$ms" "${flags:--}" >>"$work/pending/$name.plan"
   done
   praat --run "$here/tone-syllables.praat" "$work/pending/$name.plan" "$data/$name.tmp$$" >/dev/null
@@ -45,8 +59,9 @@ rm -f "$work/pending"/*
 data=$(cd "$data" && pwd)
 work=$(cd "$work" && pwd)
 
-# Changing this recipe (the engine's options, the Praat script) makes all again.
-recipe="7 -s 130 -z $(cksum <"$(dirname "$0")/tone-syllables.praat")"
+# Changing this recipe (this script with the engine's options, the Praat
+# script) makes all again.
+recipe="8 $(cksum <"$0") $(cksum <"$(dirname "$0")/tone-syllables.praat")"
 
 tab=$(printf '\t')
 todo=0

@@ -24,15 +24,16 @@ struct VowelForm {
     bool isLong;
 };
 
-// The engine's Thai table has ɔ and the back ɯə; its ɯ is too open (it
-// lies on ɤ), so ɯ comes from the Korean table, the one close back
-// unrounded vowel the engine has. Length is set after synthesis.
+// The engine's Thai table has ɔ; its ɯ is too open (it lies on ɤ) and its
+// ɯə starts back and mid, so ɯ and ɯa come from the Korean table, whose ɯ
+// is the one close back unrounded vowel the engine has. The Thai o lies on
+// ɔ, the Korean one is closer. Length is set after synthesis.
 const std::array<VowelForm, 24> kVowels = {{
-    {"ueea", "W@", true}, {"uea", "W@", false}, {"uee", "u-", true}, {"aae", "E", true},  {"aaw", "O", true},
-    {"eer", "@", true},   {"iia", "i@", true},  {"uua", "u@", true}, {"ue", "u-", false}, {"ae", "E", false},
-    {"aa", "a", true},    {"aw", "O", false},   {"er", "@", false},  {"ee", "e", true},   {"ia", "i@", false},
-    {"ii", "i", true},    {"oo", "o", true},    {"ua", "u@", false}, {"uu", "u", true},   {"a", "a", false},
-    {"e", "e", false},    {"i", "i", false},    {"o", "o", false},   {"u", "u", false},
+    {"ueea", "u-a", true}, {"uea", "u-a", false}, {"uee", "u-", true}, {"aae", "E", true},  {"aaw", "O", true},
+    {"eer", "@", true},    {"iia", "i@", true},   {"uua", "u@", true}, {"ue", "u-", false}, {"ae", "E", false},
+    {"aa", "a", true},     {"aw", "O", false},    {"er", "@", false},  {"ee", "e", true},   {"ia", "i@", false},
+    {"ii", "i", true},     {"oo", "o", true},     {"ua", "u@", false}, {"uu", "u", true},   {"a", "a", false},
+    {"e", "e", false},     {"i", "i", false},     {"o", "o", false},   {"u", "u", false},
 }};
 
 const std::array<std::pair<const char*, const char*>, 11> kFinals = {{
@@ -149,16 +150,15 @@ std::string EngineSyllable(const Syllable& s, bool lastOfWord) {
             break;
         }
     }
-    const std::string table = vowel == "u-" ? "ko" : "th";
+    const std::string table = vowel == "u-" || vowel == "u-a" || vowel == "o" ? "ko" : "th";
     std::string final = s.final;
     if (s.vowel == "a" && final == "y") vowel = "ai", final.clear();  // ไ- and ใ-
     std::string out = table + "/" + initial + "'" + vowel;
     // A short open syllable at the end of a word closes in a glottal stop.
     const bool glottal = final.empty() && lastOfWord && !s.longVowel && vowel != "ai";
-    if (!final.empty())
-        out += FinalPhoneme(final);
-    else if (glottal)
-        out += "?";
+    // A glottal stop is made in the recording build, by ending the voice at
+    // once: the engine's own comes with a creak.
+    if (!final.empty()) out += FinalPhoneme(final);
     out += "/";
     out += ToneCode(s.tone);
     out += "/" + std::to_string(VoicedMs(s, initial)) + "/";

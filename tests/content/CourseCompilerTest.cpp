@@ -129,21 +129,21 @@ TEST(CourseCompiler, TurnsPhonemicFormsIntoEnginePhonemes) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"khráp", "th/kh|r'ap/H/180/sw"},  // aspirated cluster, short, high, unreleased p
         {"khâa", "th/kh'a/F/360/w"},       // long vowel, falling
-        {"khâ", "th/kh'a?/F/170/gw"},      // short open syllable ends in a glottal stop
+        {"khâ", "th/kh'a/F/170/gw"},       // short open syllable ends in a glottal stop
         {"gài bpùu dtào", "th/k'ai/L/180/w th/p'u/L/360/w th/t'aw/L/180/w"},  // unaspirated g bp dt; ไ- and เ-า
         {"bâan dèk", "th/b'an/F/440/w th/d'ek/L/180/sw"},                     // voiced b and d
         {"chaa jaan", "th/tSh'a/M/360/w th/tS'an/M/400/w"},
         {"nguu yin fan", "th/N'u/M/400/w th/j'in/M/220/w th/f'an/M/180/w"},
-        {"sǎawng", "th/s'ON/R/400/w"},                    // ɔ
-        {"sǎam-sìp", "th/s'am/R/400/ th/s'ip/L/140/sw"},  // the same rising tone before another syllable
-        {"phǒm bpen", "th/ph'om/R/180/w th/p'en/M/180/w"},
-        {"khǎeng phaaeng", "th/kh'EN/R/180/w th/ph'EN/M/400/w"},                       // short and long แ-
+        {"sǎawng", "th/s'ON/R/400/w"},                            // ɔ
+        {"sǎam-sìp", "th/s'am/R/400/ th/s'ip/L/140/sw"},          // the same rising tone before another syllable
+        {"phǒm bpen", "ko/ph'om/R/180/w th/p'en/M/180/w"},        // o from the closer table
+        {"khǎeng phaaeng", "th/kh'EN/R/180/w th/ph'EN/M/400/w"},  // short and long แ-
         {"chûee mùeen nùeng", "ko/tSh'u-/F/360/w ko/m'u-n/L/440/w ko/n'u-N/L/220/w"},  // ɯ from the close table
         {"jeer riian dûuai", "th/tS'@/M/360/w th/r'i@n/M/440/w th/d'u@j/F/440/w"},
-        {"rueea à-ràawy", "th/r'W@/M/400/w th/?'a/L/170/ th/r'Oj/L/440/w"},
+        {"rueea à-ràawy", "ko/r'u-a/M/400/w th/?'a/L/170/ th/r'Oj/L/440/w"},  // ɯa from ɯ
         {"khâao hǐu láaew", "th/kh'aw/F/400/w th/h'iw/R/180/w th/l'Ew/H/440/w"},
         {"glâi khwǎa bplaa dtrong phrûng",
-         "th/k|l'ai/F/220/w th/kh|w'a/R/400/w th/p|l'a/M/400/w th/t|r'oN/M/220/w th/ph|r'uN/F/220/w"},
+         "th/k|l'ai/F/220/w th/kh|w'a/R/400/w th/p|l'a/M/400/w ko/t|r'oN/M/220/w th/ph|r'uN/F/220/w"},
         {"náam", "th/n'am/H/440/w"},  // combining marks read as the letters
     };
     for (const auto& [form, engine] : cases) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "PitchTrack.h"
+#include "RecordingCourse.h"
 #include "SyllableTones.h"
 #include "TempFolder.h"
 
@@ -22,8 +23,9 @@ namespace {
 
 using contenttest::TempFolder;
 
-const std::string kData = VELMOR_STAGE_DATAFILES;
-const std::string kSource = std::string(VELMOR_SOURCE_DIR) + "/course";
+using recording::kData;
+using recording::kSource;
+using recording::Shell;
 
 using syllables::Name;
 using syllables::Tone;
@@ -92,8 +94,6 @@ std::string Describe(const Contour& c) {
     s << "F0 start " << c.start << " middle " << pitch::MedianOver(c.f0, 0.4, 0.6) << " end " << c.end << " Hz";
     return s.str();
 }
-
-int Shell(const std::string& command) { return std::system(command.c_str()); }
 
 // Compiles a source of recordings in a fresh folder and speaks them the way
 // the build does; the recordings land in the folder's data/.
@@ -284,38 +284,8 @@ TEST(RecordingTones, OnlyChangedRecordingsAreMadeAgain) {
 
 // ---- every syllable of the compiled course ----
 
-// The course's recordings as the compiler lists them: file and phonics.
-struct Listed {
-    std::string file, thai, phonemic;
-};
-
-const std::vector<Listed>& CourseRecordings() {
-    static const std::vector<Listed> listed = [] {
-        std::vector<Listed> out;
-        TempFolder dir;
-        const std::string root = dir.path.utf8_string();
-        std::string command =
-            "'" + std::string(VELMOR_COURSEC) + "' --recordings '" + root + "/list.tsv' '" + root + "'";
-        for (const char* src : {"units/Unit01.txt", "units/Unit02.txt", "units/Unit04.txt", "units/UnitC01.txt",
-                                "reference/thaiAlphabet.txt", "reference/thaiVowels.txt", "reference/thaiTones.txt"})
-            command += " '" + kSource + "/" + src + "'";
-        if (Shell(command) != 0) return out;
-        std::ifstream list(root + "/list.tsv");
-        std::string line;
-        while (std::getline(list, line)) {
-            std::istringstream fields(line);
-            Listed l;
-            std::string input;
-            std::getline(fields, l.file, '\t');
-            std::getline(fields, input, '\t');
-            std::getline(fields, l.thai, '\t');
-            std::getline(fields, l.phonemic, '\t');
-            out.push_back(l);
-        }
-        return out;
-    }();
-    return listed;
-}
+using recording::CourseRecordings;
+using recording::Listed;
 
 // The groups the course plays, by the names of their recordings.
 enum class Group { Units, ConsonantNames, Vowels, ToneSamples, ToneMarkNames };

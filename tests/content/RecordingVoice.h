@@ -1,0 +1,180 @@
+#pragma once
+
+// The course recordings measured as a phonetician would: F0, harmonics-to-
+// noise ratio and formants from Praat's own analyses (one run over every
+// file), integrated loudness by K-weighting and gating as broadcast meters
+// do, and levels in short windows of the wave.
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PitchTrack.h"
+#include "RecordingCourse.h"
+#include "TempFolder.h"
+
+namespace voice {
+
+// One analysis of one recording: values every `step` seconds from `first`.
+struct Frames {
+    double first = 0, step = 0.01;
+    std::vector<double> v;
+    // The value of the frame nearest t, or `none` outside the analysis.
+    double At(double t, double none) const {
+        if (v.empty() || step <= 0) return none;
+        const long k = std::lround((t - first) / step);
+        return k < 0 || k >= long(v.size()) ? none : v[size_t(k)];
+    }
+};
+
+struct Analysis {
+    Frames f0, f0cc, hnr, f1, f2;  // f0 (autocorrelation and cross-correlation) 0 and hnr -200 where
+                                   // unvoiced, formants 0 where none
+};
+
+// Every file through tests/content/recording-voice.praat; empty when Praat
+// did not run.
+inline std::vector<Analysis> Analyse(const std::vector<std::string>& paths) {
+    contenttest::TempFolder dir;
+    const std::string root = dir.path.utf8_string();
+    {
+        std::ofstream list(root + "/list.txt");
+        for (const std::string& p : paths) list << p << "\n";
+    }
+    const std::string script = std::string(VELMOR_SOURCE_DIR) + "/tests/content/recording-voice.praat";
+    if (recording::Shell("praat --run '" + script + "' '" + root + "/list.txt' '" + root + "' >/dev/null") != 0)
+        return {};
+    std::vector<Analysis> out(paths.size());
+    std::ifstream frames(root + "/frames.txt");
+    size_t i = 0;
+    std::string kind;
+    double first = 0, step = 0;
+    while (frames >> i >> kind >> first >> step) {
+        if (i < 1 || i > out.size()) return {};
+        Analysis& a = out[i - 1];
+        Frames& f = kind == "f0" ? a.f0 : kind == "f0cc" ? a.f0cc : kind == "hnr" ? a.hnr : kind == "f1" ? a.f1 : a.f2;
+        f.first = first;
+        f.step = step;
+        std::ifstream values(root + "/" + std::to_string(i) + "." + kind);
+        std::string token;
+        // Praat writes "--undefined--" for frames it could not measure.
+        while (values >> token)
+            f.v.push_back(token[0] == '-' && token.size() > 1 && token[1] == '-' ? 0 : std::atof(token.c_str()));
+    }
+    return out;
+}
+
+// Integrated loudness in LUFS: the two K-weighting filters (a high shelf
+// near 1.7 kHz and a high-pass near 38 Hz, at any sampling rate), mean
+// squares over 400 ms blocks every 100 ms, an absolute gate at -70 LUFS and
+// a relative one 10 LU under the loudness of the blocks left. A recording
+// shorter than a block is one block.
+inline double IntegratedLoudness(const pitch::Wave& w) {
+    const double fs = w.rate;
+    struct Biquad {
+        double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        double operator()(double x) {
+            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = x, y2 = y1, y1 = y;
+            return y;
+        }
+    };
+    Biquad shelf{}, highPass{};
+    {
+        const double f0 = 1681.974450955533, gain = 3.999843853973347, q = 0.7071752369554196;
+        const double k = std::tan(M_PI * f0 / fs), vh = std::pow(10.0, gain / 20),
+                     vb = std::pow(vh, 0.4996667741545416);
+        const double a0 = 1 + k / q + k * k;
+        shelf = {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    }
+    {
+        const double f0 = 38.13547087602444, q = 0.5003270373238773;
+        const double k = std::tan(M_PI * f0 / fs), a0 = 1 + k / q + k * k;
+        highPass = {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    }
+    std::vector<double> y(w.samples.size());
+    for (size_t i = 0; i < y.size(); ++i) y[i] = highPass(shelf(w.samples[i]));
+    const size_t block = std::min(y.size(), size_t(0.4 * fs)), hop = size_t(0.1 * fs);
+    std::vector<double> z;
+    for (size_t s = 0; s + block <= y.size() && block > 0; s += hop) {
+        double e = 0;
+        for (size_t i = s; i < s + block; ++i) e += y[i] * y[i];
+        z.push_back(e / double(block));
+    }
+    auto lufs = [](double meanSquare) { return -0.691 + 10 * std::log10(meanSquare + 1e-20); };
+    auto gatedMean = [&](double gate) {
+        double sum = 0;
+        int n = 0;
+        for (double v : z)
+            if (lufs(v) > gate) sum += v, ++n;
+        return n ? sum / n : 0.0;
+    };
+    const double relative = lufs(gatedMean(-70)) - 10;
+    return lufs(gatedMean(std::max(-70.0, relative)));
+}
+
+// The largest sample, in dBFS.
+inline double PeakDb(const pitch::Wave& w) {
+    double peak = 0;
+    for (double s : w.samples) peak = std::max(peak, std::abs(s));
+    return 20 * std::log10(peak + 1e-12);
+}
+
+// The level (RMS, dBFS) of samples [from, to).
+inline double LevelDb(const pitch::Wave& w, size_t from, size_t to) {
+    double e = 0;
+    to = std::min(to, w.samples.size());
+    for (size_t i = from; i < to; ++i) e += w.samples[i] * w.samples[i];
+    return to > from ? 10 * std::log10(e / double(to - from) + 1e-12) : -120;
+}
+
+// Where the sound stops: the ends of every stretch of sound followed by at
+// least 10 ms of digital silence or by the end of the file, as sample
+// positions just past the last sample that is not zero.
+inline std::vector<size_t> SoundEnds(const pitch::Wave& w) {
+    std::vector<size_t> ends;
+    const size_t gap = size_t(w.rate / 100);
+    size_t lastSound = 0;
+    bool sounding = false;
+    for (size_t i = 0; i < w.samples.size(); ++i) {
+        if (w.samples[i] != 0) {
+            lastSound = i + 1;
+            sounding = true;
+        } else if (sounding && i + 1 - lastSound >= gap) {
+            ends.push_back(lastSound);
+            sounding = false;
+        }
+    }
+    if (sounding) ends.push_back(lastSound);
+    return ends;
+}
+
+// Stretches of at least `least` samples that are exactly zero, as [from, to).
+inline std::vector<std::pair<size_t, size_t>> DigitalSilences(const pitch::Wave& w, size_t least) {
+    std::vector<std::pair<size_t, size_t>> out;
+    size_t run = 0;
+    for (size_t i = 0; i <= w.samples.size(); ++i) {
+        if (i < w.samples.size() && w.samples[i] == 0) {
+            ++run;
+            continue;
+        }
+        if (run >= least) out.push_back({i - run, i});
+        run = 0;
+    }
+    return out;
+}
+
+// Bark, after Traunmüller.
+inline double Bark(double hz) { return 26.81 * hz / (1960 + hz) - 0.53; }
+
+inline double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace voice

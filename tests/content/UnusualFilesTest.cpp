@@ -29,12 +29,11 @@ using Read = std::function<Elements(FileDB&)>;
 
 const std::vector<wxString> kListNames = {"UNIT_NUMBER", "UNIT_NAME", "CHAPTER_NUMBER", "CHAPTER_NAME"};
 
-Elements Visited(FileDB& db, const std::vector<wxString>& names) {
-    Elements out;
-    EXPECT_TRUE(db.VisitFileWanted(names, [&](int name, const char* text, size_t length) {
-        out.emplace_back(names[size_t(name)].utf8_string(), DecodeElementText(text, length).utf8_string());
-    }));
-    return out;
+// A visitor that keeps each element it meets, its value decoded.
+FileDB::ElementVisitor CollectInto(Elements& out) {
+    return [&out](int name, const char* text, size_t length) {
+        out.emplace_back(kListNames[size_t(name)].utf8_string(), DecodeElementText(text, length).utf8_string());
+    };
 }
 
 // Every way a course file is read, each with what the same bytes give when
@@ -67,14 +66,15 @@ std::vector<ReadingPath> ReadingPaths() {
              db.ParseWantedBytes(bytes.data(), bytes.size(), kListNames);
              return Walk(db);
          }},
-        {"VisitFileWanted", [](FileDB& db) { return Visited(db, kListNames); },
+        {"VisitFileWanted",
+         [](FileDB& db) {
+             Elements out;
+             EXPECT_TRUE(db.VisitFileWanted(kListNames, CollectInto(out)));
+             return out;
+         },
          [](const std::string& bytes) {
              Elements out;
-             FileDB::VisitWantedBytes(bytes.data(), bytes.size(), kListNames,
-                                      [&](int name, const char* text, size_t length) {
-                                          out.emplace_back(kListNames[size_t(name)].utf8_string(),
-                                                           DecodeElementText(text, length).utf8_string());
-                                      });
+             FileDB::VisitWantedBytes(bytes.data(), bytes.size(), kListNames, CollectInto(out));
              return out;
          }},
     };

@@ -104,6 +104,7 @@ fallingLeast = 0.2
 declination = 1.2
 closure = 0.04
 wordGap = 0.03
+pad = 0.05
 # Where the voice runs on from one syllable into the next, the tone starts
 # from where the one before ended and reaches its own course within this
 # time (s) for each semitone between, at least 50 ms; after a consonant
@@ -260,9 +261,14 @@ procedure word: .first, .last
   # each piece is made just before it is joined). Where the voice runs on
   # from one syllable into the next, the quiet tail of one and the quiet
   # head of the other are cross-faded, so the voice does not dip between.
+  # The word is analysed with silence before it: the pitch analysis sees the
+  # first periods only from half its window in, and periods it misses keep
+  # the engine's own pitch.
+  .joined = Create Sound from formula: "word", 1, 0, pad, rate, "0"
   selectObject: part[.first]
-  .joined = Copy: "word"
-  .base[.first] = 0
+  .piece = Copy: "syllable"
+  @append: .piece, 0
+  .base[.first] = pad
   for .j from .first to .last
     .runsOn[.j] = 0
   endfor
@@ -425,6 +431,8 @@ procedure word: .first, .last
     .outEnd[.j] = Get target duration: 0, .base[.j] + length[.j]
     .outJoin[.j] = Get target duration: 0, .base[.j] + 0.005
   endfor
+  .padOut = Get target duration: 0, pad
+  .endOut = Get target duration: 0, .length
   selectObject: .manipulation
   plusObject: .tier
   Replace pitch tier
@@ -436,8 +444,9 @@ procedure word: .first, .last
   removeObject: .joined, .manipulation, .tier, .durations
   # Where the sound stops (a stop's closure, the word's end) the voice dies
   # away, the last 5 ms over 40 dB down; over longer where nothing closes it.
-  # The fade ends where the sound itself does: a copy holds each sample's
-  # time where it sounds, so its maximum is the last such time.
+  # The fade ends where the sound itself does, 40 dB under the word's
+  # loudest: a copy holds each sample's time where it sounds, so its
+  # maximum is the last such time.
   # Where the voice runs on, it eases by 6 dB between the syllables, as a
   # speaker's does from one to the next, without losing its periods.
   for .j from .first + 1 to .last
@@ -446,8 +455,15 @@ procedure word: .first, .last
       Formula: "self * (1 - 0.5 * exp(-((x - .at) / 0.015) ^ 2))"
     endif
   endfor
+  .loudest = Get absolute extremum: 0, 0, "none"
+  # Nothing sounds before the word starts, 60 dB under its loudest: no
+  # stray murmur of the analysis' silence.
   .heardAt = Copy: "heard"
-  Formula: "if abs(self) > 0.0001 then x else 0 fi"
+  Formula: "if abs(self) > 0.001 * .loudest then x else 1000 fi"
+  .firstSound = Get minimum: 0, 0, "none"
+  Formula: "if self < 1000 and abs(object[.sound, col]) > 0.01 * .loudest then self else 0 fi"
+  selectObject: .sound
+  Formula: "if x < .firstSound then 0 else self fi"
   selectObject: .sound
   for .j from .first to .last
     .closes = .j = .last
@@ -468,16 +484,39 @@ procedure word: .first, .last
       selectObject: .heardAt
       .sounding = Get maximum: 0, .end, "none"
       .end = min(.end, .sounding + 0.001)
+      # Where the faded voice is gone while the fade is still above -60 dB
+      # (its own decay ran out first), the fade ends there instead: the
+      # sound stops on the fade's quiet end, not on its louder part.
       selectObject: .sound
-      .quiet = .end + closure
-      if .j = .last
-        .quiet = 1000
-      endif
-      Formula: "if x > .end - .fade and x < .end then self * ((.end - x) / .fade) ^ 4 else if x >= .end and x < .quiet then 0 else self fi fi"
+      .unfaded = Copy: "unfaded"
+      .tries = 0
+      repeat
+        .quiet = .end + closure
+        if .j = .last
+          .quiet = 1000
+        endif
+        selectObject: .sound
+        Formula: "if x > .end - .fade and x < .end then object[.unfaded, col] * ((.end - x) / .fade) ^ 4 else if x >= .end and x < .quiet then 0 else self fi fi"
+        .tail = Extract part: .end - .fade, .end, "rectangular", 1, "yes"
+        Formula: "if abs(self) > 0.00002 * .loudest then x else 0 fi"
+        .gone = Get maximum: 0, 0, "none"
+        removeObject: .tail
+        .gone = max(.gone, .end - .fade)
+        .early = .end - .gone > 0.001 ^ (1 / 4) * .fade
+        if .early
+          .end = .gone + 0.001
+        endif
+        .tries = .tries + 1
+      until not .early or .tries = 3
+      removeObject: .unfaded
+      selectObject: .sound
     endif
   endfor
   removeObject: .heardAt
   selectObject: .sound
+  .word = Extract part: .padOut, .endOut, "rectangular", 1, "no"
+  removeObject: .sound
+  .sound = .word
 endproc
 
 procedure append: .piece, .overlap

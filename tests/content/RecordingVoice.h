@@ -33,6 +33,7 @@ struct Frames {
 struct Analysis {
     Frames f0, f0cc, hnr, f1, f2;  // f0 (autocorrelation and cross-correlation) 0 and hnr -200 where
                                    // unvoiced, formants 0 where none
+    std::vector<double> pulses;    // the glottal pulses' times, s
 };
 
 // Every file through tests/content/recording-voice.praat; empty when Praat
@@ -63,6 +64,11 @@ inline std::vector<Analysis> Analyse(const std::vector<std::string>& paths) {
         // Praat writes "--undefined--" for frames it could not measure.
         while (values >> token)
             f.v.push_back(token[0] == '-' && token.size() > 1 && token[1] == '-' ? 0 : std::atof(token.c_str()));
+    }
+    for (size_t r = 0; r < out.size(); ++r) {
+        std::ifstream values(root + "/" + std::to_string(r + 1) + ".pulses");
+        if (!values) return {};
+        for (double t; values >> t;) out[r].pulses.push_back(t);
     }
     return out;
 }

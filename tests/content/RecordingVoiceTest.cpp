@@ -155,20 +155,26 @@ std::string Fixed(double v, int digits = 1) {
 
 // ---- the voice ----
 
-// No two frames 10 ms apart inside the voice differ by more than 2
-// semitones, as both trackers hear it: a frame counts where they find the
-// same period (within a semitone), so neither one's octave errors in a
+// Where both trackers hear the same period (within a semitone), the
+// geometric mean of the two, else 0: neither one's octave errors in a
 // consonant's noise count, while a crack shows in both.
+voice::Frames Agreed(const voice::Analysis& a) {
+    voice::Frames agreed = a.f0;
+    for (size_t k = 0; k < agreed.v.size(); ++k) {
+        const double ac = agreed.v[k], cc = a.f0cc.At(agreed.first + agreed.step * double(k), 0);
+        agreed.v[k] = ac > 0 && cc > 0 && std::abs(pitch::Semitones(ac, cc)) < 1 ? std::sqrt(ac * cc) : 0;
+    }
+    return agreed;
+}
+
+// No two frames 10 ms apart inside the voice differ by more than 2
+// semitones, as both trackers hear it.
 TEST(RecordingVoice, ThePitchMovesSmoothlyInsideTheVoice) {
     REQUIRE_COURSE(c);
     int jumps = 0;
     std::string why;
     for (size_t r = 0; r < c.listed.size(); ++r) {
-        voice::Frames agreed = c.analyses[r].f0;
-        for (size_t k = 0; k < agreed.v.size(); ++k) {
-            const double ac = agreed.v[k], cc = c.analyses[r].f0cc.At(agreed.first + agreed.step * double(k), 0);
-            agreed.v[k] = ac > 0 && cc > 0 && std::abs(pitch::Semitones(ac, cc)) < 1 ? std::sqrt(ac * cc) : 0;
-        }
+        const voice::Frames agreed = Agreed(c.analyses[r]);
         // Inside a stretch: its first and last frames straddle the edge of
         // the voice, where the trackers guess.
         const std::vector<double>& a = agreed.v;
@@ -184,6 +190,91 @@ TEST(RecordingVoice, ThePitchMovesSmoothlyInsideTheVoice) {
     }
     std::cout << jumps << " F0 jumps of more than 2 st between frames inside the voice\n";
     EXPECT_EQ(jumps, 0) << why;
+}
+
+// From a syllable's first frame with a period both trackers agree on to its
+// last, no frame goes without voice in both: the voice keeps its periods
+// through the vowel and a sonorant end.
+TEST(RecordingVoice, TheVoiceNeverBreaksInsideASyllable) {
+    REQUIRE_COURSE(c);
+    int broken = 0, checked = 0;
+    std::string why;
+    for (const Syllable& s : c.syllables) {
+        const voice::Analysis& a = c.analyses[s.recording];
+        const voice::Frames agreed = Agreed(a);
+        double first = -1, last = -1;
+        for (double t = s.from; t < s.to - 1e-6; t += 0.01)
+            if (agreed.At(t, 0) > 0) {
+                if (first < 0) first = t;
+                last = t;
+            }
+        if (first < 0) continue;
+        ++checked;
+        double gap = 0, longest = 0, at = 0;
+        for (double t = first; t <= last + 1e-6; t += 0.01) {
+            if (a.f0.At(t, 0) > 0 || a.f0cc.At(t, 0) > 0) {
+                gap = 0;
+                continue;
+            }
+            gap += 0.01;
+            if (gap > longest) longest = gap, at = t;
+        }
+        if (longest > 0) {
+            ++broken;
+            why += "  " + Name(c, s) + ": no voice for " + Fixed(1000 * longest, 0) + " ms to " + Fixed(at, 2) +
+                   " s\n";
+        }
+    }
+    std::cout << checked << " syllables with voice, " << broken << " with a break in it\n";
+    EXPECT_GT(checked, 400);
+    EXPECT_EQ(broken, 0) << why;
+}
+
+// The largest sample within `half` seconds of t.
+double AmplitudeAround(const pitch::Wave& w, double t, double half) {
+    const long from = std::max(0L, long((t - half) * w.rate)),
+               to = std::min(long(w.samples.size()), long((t + half) * w.rate) + 1);
+    double peak = 0;
+    for (long i = from; i < to; ++i) peak = std::max(peak, std::abs(w.samples[size_t(i)]));
+    return peak;
+}
+
+// Where the voice starts afresh on a voiced initial (d, l, r, m, n, y, w,
+// b), its first periods are already on the contour: from one glottal period
+// to the next the first three step by no more than 3 semitones. The voice
+// starts at its first pulse as loud as half the pulses after it: before, the
+// pulse finder may mark the sound's rise from silence, not a period.
+TEST(RecordingVoice, AVoicedOnsetStartsOnItsContour) {
+    REQUIRE_COURSE(c);
+    int onsets = 0, stepping = 0;
+    std::string why;
+    for (const Syllable& s : c.syllables) {
+        if (!s.voicedOnset) continue;
+        const std::vector<double>& p = c.analyses[s.recording].pulses;
+        const pitch::Wave& w = c.waves[s.recording];
+        // The first pulse after 20 ms without one, from 30 ms before the
+        // split's start (which may cut a little into the onset) to 50 ms
+        // after; none where the voice runs on into the syllable.
+        size_t i = std::lower_bound(p.begin(), p.end(), s.from - 0.03) - p.begin();
+        while (i < p.size() && p[i] < s.from + 0.05 && i > 0 && p[i] - p[i - 1] < 0.02) ++i;
+        if (i + 4 >= p.size() || p[i] >= s.from + 0.05) continue;
+        auto around = [&](size_t k) { return AmplitudeAround(w, p[k], 0.25 * (p[k + 1] - p[k])); };
+        if (around(i) < 0.5 * std::max({around(i + 1), around(i + 2), around(i + 3)})) ++i;
+        const double period[3] = {p[i + 1] - p[i], p[i + 2] - p[i + 1], p[i + 3] - p[i + 2]};
+        if (*std::max_element(period, period + 3) > 1.0 / 75) continue;  // not yet a voice
+        ++onsets;
+        const double step =
+            std::max(std::abs(pitch::Semitones(1 / period[0], 1 / period[1])),
+                     std::abs(pitch::Semitones(1 / period[1], 1 / period[2])));
+        if (step > 3) {
+            ++stepping;
+            why += "  " + Name(c, s) + ": " + Fixed(1 / period[0], 0) + ", " + Fixed(1 / period[1], 0) + ", " +
+                   Fixed(1 / period[2], 0) + " Hz from " + Fixed(p[i], 3) + " s\n";
+        }
+    }
+    std::cout << onsets << " voiced onsets starting the voice, " << stepping << " stepping more than 3 st\n";
+    EXPECT_GT(onsets, 100);
+    EXPECT_EQ(stepping, 0) << why;
 }
 
 // The second half of a rising syllable is as periodic as a level tone's.

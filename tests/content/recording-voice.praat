@@ -2,9 +2,11 @@
 # Measures every recording LIST names (one path a line) every 10 ms: F0 by
 # autocorrelation and by cross-correlation, which follows single periods
 # (0 where unvoiced), the harmonics-to-noise ratio (dB,
-# -200 where unvoiced) and the first two formants (0 where none). FOLDER
-# gets, for recording i (from 1), the files i.f0, i.f0cc, i.hnr, i.f1 and i.f2, one
-# row of values each, and frames.txt, one line "i kind first-time step" each.
+# -200 where unvoiced) and the first two formants (0 where none), and the
+# glottal pulses that cross-correlation finds. FOLDER gets, for recording i
+# (from 1), the files i.f0, i.f0cc, i.hnr, i.f1 and i.f2, one row of values
+# each, i.pulses, one row of the pulses' times, and frames.txt, one line
+# "i kind first-time step" for each analysis in frames.
 # The pitch range is a man's speaking voice, 75 to 300 Hz.
 form Voice
   sentence list list.txt
@@ -26,6 +28,18 @@ for i to count
   selectObject: sound
   pitch = To Pitch (cc): 0.01, 75, 15, "no", 0.03, 0.45, 0.01, 0.35, 0.14, 300
   @save: pitch, "f0cc", 0
+  selectObject: sound
+  plusObject: pitch
+  pulses = To PointProcess (cc)
+  points = Get number of points
+  if points > 0
+    matrix = To Matrix
+    Save as headerless spreadsheet file: base$ + ".pulses"
+    removeObject: matrix
+  else
+    writeFile: base$ + ".pulses", ""
+  endif
+  removeObject: pulses
   selectObject: sound
   hnr = To Harmonicity (cc): 0.01, 75, 0.1, 1.0
   @save: hnr, "hnr", 0

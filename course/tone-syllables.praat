@@ -442,11 +442,6 @@ procedure word: .first, .last
   selectObject: .manipulation
   .sound = Get resynthesis (overlap-add)
   removeObject: .joined, .manipulation, .tier, .durations
-  # Where the sound stops (a stop's closure, the word's end) the voice dies
-  # away, the last 5 ms over 40 dB down; over longer where nothing closes it.
-  # The fade ends where the sound itself does, 40 dB under the word's
-  # loudest: a copy holds each sample's time where it sounds, so its
-  # maximum is the last such time.
   # Where the voice runs on, it eases by 6 dB between the syllables, as a
   # speaker's does from one to the next, without losing its periods.
   for .j from .first + 1 to .last
@@ -455,15 +450,20 @@ procedure word: .first, .last
       Formula: "self * (1 - 0.5 * exp(-((x - .at) / 0.015) ^ 2))"
     endif
   endfor
+  # A copy holds each sample's time where it sounds (its minimum is the
+  # first such time, its maximum the last). Before the word's first sound
+  # 60 dB under its loudest there is silence: the overlap-add leaves a stray
+  # murmur in the silence before it.
   .loudest = Get absolute extremum: 0, 0, "none"
-  # Nothing sounds before the word starts, 60 dB under its loudest: no
-  # stray murmur of the analysis' silence.
   .heardAt = Copy: "heard"
   Formula: "if abs(self) > 0.001 * .loudest then x else 1000 fi"
   .firstSound = Get minimum: 0, 0, "none"
   Formula: "if self < 1000 and abs(object[.sound, col]) > 0.01 * .loudest then self else 0 fi"
   selectObject: .sound
   Formula: "if x < .firstSound then 0 else self fi"
+  # Where the sound stops (a stop's closure, the word's end) the voice dies
+  # away, the last 5 ms over 40 dB down; over longer where nothing closes
+  # it. The fade ends where the sound does, 40 dB under the word's loudest.
   selectObject: .sound
   for .j from .first to .last
     .closes = .j = .last
@@ -485,8 +485,9 @@ procedure word: .first, .last
       .sounding = Get maximum: 0, .end, "none"
       .end = min(.end, .sounding + 0.001)
       # Where the faded voice is gone while the fade is still above -60 dB
-      # (its own decay ran out first), the fade ends there instead: the
-      # sound stops on the fade's quiet end, not on its louder part.
+      # (its own decay ran out first), the fade ends there instead, up to
+      # three times over: the sound stops on the fade's quiet end, not on
+      # its louder part.
       selectObject: .sound
       .unfaded = Copy: "unfaded"
       .tries = 0

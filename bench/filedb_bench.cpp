@@ -80,19 +80,17 @@ void FileDBReadAndWalk(benchmark::State& state) {
     state.counters["elements"] = double(elements) / double(state.iterations());
 }
 
-// The unit list's read: the same file, only four names decoded and kept.
-void FileDBReadWanted(benchmark::State& state) {
+// The unit list's read: the same file visited, only four names decoded.
+void FileDBVisitWanted(benchmark::State& state) {
     const std::vector<wxString> wanted = {"UNIT_NUMBER", "UNIT_NAME", "CHAPTER_NUMBER", "CHAPTER_NAME"};
     size_t elements = 0;
     for (auto _ : state) {
         FileDB db;
         db.SetFileName(BenchFile());
-        db.ReadFileWanted(wanted);
-        wxString name, value;
-        for (bool more = db.GetFirstElement(name, value); more; more = db.GetNextElement(name, value)) {
-            benchmark::DoNotOptimize(value.length());
+        db.VisitFileWanted(wanted, [&elements](int, const char* text, size_t length) {
+            benchmark::DoNotOptimize(DecodeElementValue(text, length).length());
             ++elements;
-        }
+        });
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * FileSize());
     state.counters["elements"] = double(elements) / double(state.iterations());
@@ -126,7 +124,7 @@ void RawReadAndDecode(benchmark::State& state) {
 
 BENCHMARK(FileDBReadAndWalk)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(RawReadAndDecode)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(FileDBReadWanted)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FileDBVisitWanted)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Prints as usual, and keeps each run's throughput for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -352,7 +352,6 @@ public:
     }
     Pending OfWide(wxString&& name) const { return std::move(name); }
     bool Wants(const Pending&) const { return true; }
-    size_t Keep(const Pending&) const { return kEvery; }
     wxString Take(Pending& name) const { return std::move(name); }
 
 private:
@@ -363,7 +362,7 @@ private:
 class WantedNames {
 public:
     using Pending = int;
-    WantedNames(const std::vector<wxString>& names, const std::vector<size_t>& keep) : wide(names), keep(keep) {
+    explicit WantedNames(const std::vector<wxString>& names) : wide(names) {
         bytes.reserve(names.size());
         for (const wxString& name : names) {
             bytes.push_back(name.utf8_string());
@@ -383,12 +382,10 @@ public:
         return -1;
     }
     bool Wants(Pending name) const { return name >= 0; }
-    size_t Keep(Pending name) const { return size_t(name) < keep.size() ? keep[size_t(name)] : kEvery; }
     wxString Take(Pending name) const { return wide[size_t(name)]; }
 
 private:
     const std::vector<wxString>& wide;
-    const std::vector<size_t>& keep;
     std::vector<std::string> bytes;  // the same names in UTF-8
     std::vector<char> plain;         // IsPlainName of each
     int empty = -1;
@@ -491,25 +488,9 @@ void FileDB::ParseEvery(Strings& strings) {
     });
 }
 
-template <class Strings>
-void FileDB::ParseWanted(Strings& strings, const std::vector<wxString>& names, const std::vector<size_t>& keep) {
-    WantedNames wanted(names, keep);
-    std::vector<wchar_t> scratch;
-    ParseStrings(strings, wanted, [&](int name, const char* text, size_t length) {
-        Append(wanted.Take(name), Decode(text, length, scratch, wanted.Keep(name)));
-    });
-}
-
 bool FileDB::ReadFile() {
     const bool read = fileState == 1;
     if (read) ReadInSteps(fileName, [&](FileStrings& strings) { ParseEvery(strings); });
-    currElement = firstElement;
-    return read;
-}
-
-bool FileDB::ReadFileWanted(const std::vector<wxString>& names, const std::vector<size_t>& keep) {
-    const bool read = fileState == 1;
-    if (read) ReadInSteps(fileName, [&](FileStrings& strings) { ParseWanted(strings, names, keep); });
     currElement = firstElement;
     return read;
 }
@@ -519,16 +500,9 @@ void FileDB::ParseBytes(const char* data, size_t size) {
     ParseEvery(strings);
 }
 
-void FileDB::ParseWantedBytes(const char* data, size_t size, const std::vector<wxString>& names,
-                              const std::vector<size_t>& keep) {
-    MemoryStrings strings(data, size);
-    ParseWanted(strings, names, keep);
-}
-
 bool FileDB::VisitFileWanted(const std::vector<wxString>& names, const ElementVisitor& visit) const {
     if (fileState != 1) return false;
-    const std::vector<size_t> every;
-    WantedNames wanted(names, every);
+    WantedNames wanted(names);
     ReadInSteps(fileName, [&](FileStrings& strings) {
         ParseStrings(strings, wanted, [&](int name, const char* text, size_t length) { visit(name, text, length); });
     });
@@ -537,8 +511,7 @@ bool FileDB::VisitFileWanted(const std::vector<wxString>& names, const ElementVi
 
 void FileDB::VisitWantedBytes(const char* data, size_t size, const std::vector<wxString>& names,
                               const ElementVisitor& visit) {
-    const std::vector<size_t> every;
-    WantedNames wanted(names, every);
+    WantedNames wanted(names);
     MemoryStrings strings(data, size);
     ParseStrings(strings, wanted, [&](int name, const char* text, size_t length) { visit(name, text, length); });
 }

@@ -29,12 +29,6 @@ public:
     // empty file. Memory that runs out ends a read as the end of the file
     // does, with what was read kept.
     bool ReadFile();
-    // As ReadFile, but keeps only the elements whose name is one of `names`:
-    // the same elements, in the same order, as ReadFile followed by dropping
-    // every other name. Values of other elements are never decoded. When
-    // `keep` gives keep[i], a value of names[i] keeps at most its first keep[i]
-    // characters (its bytes are still checked whole: bad UTF-8 reads as "").
-    bool ReadFileWanted(const std::vector<wxString>& names, const std::vector<size_t>& keep = {});
 
     // One element as a walk over the file meets it, held nowhere: the index
     // of its name among the names asked for, and its value's text as the file
@@ -44,9 +38,10 @@ public:
     // holds only the string it is at and what follows it in its buffer.
     using ElementVisitor = std::function<void(int name, const char* text, size_t length)>;
     // Reads the file and hands `visit` every element whose name is one of
-    // `names`, in file order: the elements ReadFileWanted keeps, but none is
-    // held and no value decoded. False, visiting nothing, where ReadFile reads
-    // nothing. The element list and the cursor are not touched.
+    // `names`, in file order: the same elements, in the same order, as
+    // ReadFile followed by dropping every other name, but none is held and no
+    // value decoded. False, visiting nothing, where ReadFile reads nothing.
+    // The element list and the cursor are not touched.
     bool VisitFileWanted(const std::vector<wxString>& names, const ElementVisitor& visit) const;
     static void VisitWantedBytes(const char* data, size_t size, const std::vector<wxString>& names,
                                  const ElementVisitor& visit);
@@ -73,16 +68,12 @@ public:
     // The bytes of one element file, parsed as ReadFile does; public so the
     // fuzz target and the benchmark reach the parser without a file.
     void ParseBytes(const char* data, size_t size);
-    void ParseWantedBytes(const char* data, size_t size, const std::vector<wxString>& names,
-                          const std::vector<size_t>& keep = {});
 
 private:
-    // Every element of the strings (of the file or of bytes in memory), or
-    // only those of the wanted names, appended to the list.
+    // Every element of the strings (of the file or of bytes in memory),
+    // appended to the list.
     template <class Strings>
     void ParseEvery(Strings& strings);
-    template <class Strings>
-    void ParseWanted(Strings& strings, const std::vector<wxString>& names, const std::vector<size_t>& keep);
     void InitializeVariables();
     void Append(wxString&& name, wxString&& value);
     bool CopyOut(wxString& name, wxString& value);

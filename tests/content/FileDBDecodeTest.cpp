@@ -116,20 +116,20 @@ TEST(FileDBDecode, OnlyStrictUtf8IsTextOnEveryReadingPath) {
         ASSERT_TRUE(db.ReadFile());
         EXPECT_EQ(Walk(db), full) << c.what << ", full read";
 
-        FileDB wanted;
-        wanted.SetFileName(path);
-        ASSERT_TRUE(wanted.ReadFileWanted({"UNIT_NAME", ""}));
+        const std::vector<wxString> names = {"UNIT_NAME", ""};
+        Elements visited, cut;
+        ASSERT_TRUE(db.VisitFileWanted(names, [&](int name, const char* text, size_t length) {
+            visited.emplace_back(names[size_t(name)].utf8_string(), DecodeElementText(text, length).utf8_string());
+            if (name == 0) cut.emplace_back("UNIT_NAME", DecodeElementText(text, length, 1).utf8_string());
+        }));
         Elements some;
         for (const auto& element : full)
             if (element.first == "UNIT_NAME" || element.first.empty()) some.push_back(element);
-        EXPECT_EQ(Walk(wanted), some) << c.what << ", wanted names";
+        EXPECT_EQ(visited, some) << c.what << ", wanted names";
 
         // A value cut to its first character is still checked whole.
-        FileDB cut;
-        cut.SetFileName(path);
-        ASSERT_TRUE(cut.ReadFileWanted({"UNIT_NAME"}, {1}));
         const std::string first = c.valid ? wxString::FromUTF8(c.bytes).Left(1).utf8_string() : std::string();
-        EXPECT_EQ(Walk(cut), (Elements{{"UNIT_NAME", first}})) << c.what << ", cut value";
+        EXPECT_EQ(cut, (Elements{{"UNIT_NAME", first}})) << c.what << ", cut value";
     }
 }
 

@@ -29,12 +29,6 @@ Elements FullThenFiltered(const std::string& bytes, const Names& wanted) {
     return out;
 }
 
-Elements WantedOnly(const std::string& bytes, const Names& wanted) {
-    FileDB db;
-    db.ParseWantedBytes(bytes.data(), bytes.size(), wanted);
-    return Walk(db);
-}
-
 // The same elements met by a visit, none held, each value decoded after.
 Elements Visited(const std::string& bytes, const Names& wanted) {
     Elements out;
@@ -129,8 +123,7 @@ TEST(FileDBWanted, SameElementsAsTheFullReadForEveryWantedSet) {
             std::string list;
             for (const wxString& name : wanted) list += "[" + name.utf8_string() + "]";
             const Elements expected = FullThenFiltered(c.bytes, wanted);
-            EXPECT_EQ(WantedOnly(c.bytes, wanted), expected) << c.what << ", wanted " << list;
-            EXPECT_EQ(Visited(c.bytes, wanted), expected) << c.what << ", visited, wanted " << list;
+            EXPECT_EQ(Visited(c.bytes, wanted), expected) << c.what << ", wanted " << list;
         }
     }
 }
@@ -143,7 +136,7 @@ TEST(FileDBWanted, WantingEveryNameGivesTheFullRead) {
         const Elements all = Walk(full);
         Names names;
         for (const auto& element : all) names.push_back(wxString::FromUTF8(element.first));
-        EXPECT_EQ(WantedOnly(c.bytes, names), all) << c.what;
+        EXPECT_EQ(Visited(c.bytes, names), all) << c.what;
     }
 }
 
@@ -176,8 +169,7 @@ TEST(FileDBWanted, StitchedStreamsMatchTheFullRead) {
         if (random() % 4 == 0) bytes += Count(50) + "cut";  // a string cut short at the end
         for (const Names& names : wanted) {
             const Elements expected = FullThenFiltered(bytes, names);
-            ASSERT_EQ(WantedOnly(bytes, names), expected) << "round " << round;
-            ASSERT_EQ(Visited(bytes, names), expected) << "visited, round " << round;
+            ASSERT_EQ(Visited(bytes, names), expected) << "round " << round;
         }
     }
 }
@@ -231,20 +223,6 @@ TEST(FileDBWanted, AFileVisitedInStepsMeetsWhatItsBytesGive) {
     }
 }
 
-TEST(FileDBWanted, ReadFileWantedReadsTheFileAndLeavesTheCursorOnTheFirst) {
-    contenttest::TempFolder dir;
-    const std::string bytes = Pair("OTHER", "x") + Pair("UNIT_NAME", "Greetings") + Pair("UNIT_NUMBER", "3");
-    FileDB db;
-    ASSERT_EQ(db.SetFileName(dir.File("Unit01.lzq", bytes)), 1);
-    ASSERT_TRUE(db.ReadFileWanted({"UNIT_NUMBER", "UNIT_NAME"}));
-    ASSERT_NE(db.GetCurrentElementPtr(), nullptr);
-    EXPECT_EQ(db.GetCurrentElementPtr()->name, "UNIT_NAME");
-    EXPECT_EQ(Walk(db), (Elements{{"UNIT_NAME", "Greetings\n"}, {"UNIT_NUMBER", "3\n"}}));
-    // A second read appends again, as ReadFile does.
-    ASSERT_TRUE(db.ReadFileWanted({"UNIT_NUMBER"}));
-    EXPECT_EQ(Walk(db), (Elements{{"UNIT_NAME", "Greetings\n"}, {"UNIT_NUMBER", "3\n"}, {"UNIT_NUMBER", "3\n"}}));
-}
-
 TEST(FileDBWanted, VisitingAFileHoldsNothing) {
     contenttest::TempFolder dir;
     const std::string bytes = Pair("OTHER", "x") + Pair("UNIT_NAME", "Greetings") + Pair("UNIT_NUMBER", "3");
@@ -266,7 +244,6 @@ TEST(FileDBWanted, MissingFileOrFolderReadsNothing) {
         FileDB db;
         EXPECT_EQ(db.SetFileName(path), 2);
         EXPECT_FALSE(db.VisitFileWanted({""}, [](int, const char*, size_t) { ADD_FAILURE(); }));
-        EXPECT_FALSE(db.ReadFileWanted({""}));
         EXPECT_EQ(db.GetCurrentElementPtr(), nullptr);
         EXPECT_TRUE(Walk(db).empty());
     }
@@ -276,8 +253,7 @@ TEST(FileDBWanted, NothingWantedReadsNoElement) {
     contenttest::TempFolder dir;
     FileDB db;
     db.SetFileName(dir.File("Unit01.lzq", Pair("UNIT_NAME", "x")));
-    EXPECT_TRUE(db.ReadFileWanted({}));
-    EXPECT_EQ(db.GetCurrentElementPtr(), nullptr);
+    EXPECT_TRUE(db.VisitFileWanted({}, [](int, const char*, size_t) { ADD_FAILURE(); }));
 }
 
 }  // namespace

@@ -56,16 +56,6 @@ std::vector<ReadingPath> ReadingPaths() {
              db.ParseBytes(bytes.data(), bytes.size());
              return Walk(db);
          }},
-        {"ReadFileWanted",
-         [](FileDB& db) {
-             EXPECT_TRUE(db.ReadFileWanted(kListNames));
-             return Walk(db);
-         },
-         [](const std::string& bytes) {
-             FileDB db;
-             db.ParseWantedBytes(bytes.data(), bytes.size(), kListNames);
-             return Walk(db);
-         }},
         {"VisitFileWanted",
          [](FileDB& db) {
              Elements out;

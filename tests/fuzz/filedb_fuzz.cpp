@@ -112,25 +112,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Check(markers <= all.size());
 
-    // Reading only some names gives the full read's elements of those names;
-    // a value cut to a few characters is the start of the full value.
+    // A visit of only some names meets the full read's elements of those
+    // names, values decoded only on asking; a value cut to a few characters
+    // is the start of the full value.
     std::vector<std::pair<wxString, wxString>> filtered;
     for (const auto& element : all)
         if (IsWanted(element.first)) filtered.push_back(element);
-    FileDB some;
-    some.ParseWantedBytes(bytes, size, Wanted());
-    Check(Walk(some) == filtered);
-    // A visit meets the same elements, values decoded only on asking.
-    std::vector<std::pair<wxString, wxString>> visited;
+    const std::vector<size_t> keep = {0, 3, 1};  // UNIT_NUMBER, UNIT_NAME, CHAPTER_NUMBER; the rest whole
+    std::vector<std::pair<wxString, wxString>> visited, kept;
     FileDB::VisitWantedBytes(bytes, size, Wanted(), [&](int name, const char* text, size_t length) {
         visited.emplace_back(Wanted()[size_t(name)], DecodeElementText(text, length));
         Check(DecodeElementValue(text, length) == ElementValue(visited.back().second));
+        const size_t limit = size_t(name) < keep.size() ? keep[size_t(name)] : wxString::npos;
+        kept.emplace_back(Wanted()[size_t(name)], DecodeElementText(text, length, limit));
     });
     Check(visited == filtered);
-    const std::vector<size_t> keep = {0, 3, 1};  // UNIT_NUMBER, UNIT_NAME, CHAPTER_NUMBER; the rest whole
-    FileDB cut;
-    cut.ParseWantedBytes(bytes, size, Wanted(), keep);
-    const auto kept = Walk(cut);
     Check(kept.size() == filtered.size());
     for (size_t i = 0; i < kept.size(); ++i) {
         size_t limit = wxString::npos;
@@ -147,11 +143,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(file.ReadFile());
     Check(file.GetCurrentElementPtr() != nullptr && file.GetCurrentElementPtr()->name == all.front().first);
     Check(Walk(file) == all);
+    // The walk's visit reads the file in steps, and meets what the bytes give.
     FileDB fileSome;
     Check(fileSome.SetFileName(wxString::FromUTF8(files.file)) == 1);
-    Check(fileSome.ReadFileWanted(Wanted(), keep));
-    Check(Walk(fileSome) == kept);
-    // The walk's visit reads the file in steps, and meets what the bytes give.
     std::vector<std::pair<wxString, wxString>> visitedFile;
     Check(fileSome.VisitFileWanted(Wanted(), [&](int name, const char* text, size_t length) {
         visitedFile.emplace_back(Wanted()[size_t(name)], DecodeElementText(text, length));
@@ -161,7 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A folder and a missing file read nothing.
     FileDB folder;
     Check(folder.SetFileName(wxString::FromUTF8(files.folder)) == 2);
-    Check(!folder.ReadFile() && !folder.ReadFileWanted(Wanted()) && folder.GetCurrentElementPtr() == nullptr);
+    Check(!folder.ReadFile() && !folder.VisitFileWanted(Wanted(), [](int, const char*, size_t) { Check(false); }) &&
+          folder.GetCurrentElementPtr() == nullptr);
     FileDB missing;
     Check(missing.SetFileName(wxString::FromUTF8(files.folder + "/absent.lzq")) == 2);
     Check(!missing.ReadFile() && !missing.GetFirstElement(name, value));

@@ -42,7 +42,6 @@ const size_t kLongestLine = 2 * PATH_MAX + 64;
 
 struct SettingsValue {
     RegularFileOpen file = RegularFileOpen::missing;
-    bool found = false;  // a line at the top of the file set the key
     bool usable = false;
     wxString value;
 };
@@ -109,7 +108,6 @@ void TakeLine(std::string& line, bool cut, bool& inGroup, SettingsValue& result)
     if (line.compare(start, keyEnd - start, "InstallPath") != 0 || keyEnd == start) return;
     size_t valueStart = equals + 1;
     while (valueStart < line.size() && IsBlank(line[valueStart])) ++valueStart;
-    result.found = true;
     result.usable = false;
     result.value.clear();
     if (cut) return;  // longer than any path: as if missing

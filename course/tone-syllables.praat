@@ -432,7 +432,6 @@ procedure word: .first, .last
     .outJoin[.j] = Get target duration: 0, .base[.j] + 0.005
   endfor
   .padOut = Get target duration: 0, pad
-  .endOut = Get target duration: 0, .length
   selectObject: .manipulation
   plusObject: .tier
   Replace pitch tier
@@ -515,7 +514,8 @@ procedure word: .first, .last
   endfor
   removeObject: .heardAt
   selectObject: .sound
-  .word = Extract part: .padOut, .endOut, "rectangular", 1, "no"
+  .end = Get end time
+  .word = Extract part: .padOut, .end, "rectangular", 1, "no"
   removeObject: .sound
   .sound = .word
 endproc

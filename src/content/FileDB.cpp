@@ -1,14 +1,12 @@
 #include "content/FileDB.h"
 
 #include <wx/ffile.h>
-#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -210,94 +208,26 @@ private:
     size_t left;
 };
 
-// The same strings read from a file in steps, through a buffer that holds
-// the string being parsed and what was read after it: a reader holds its
-// longest string and one step of the file, never the whole file. A string's
-// bytes stay valid until the next one is asked for. The file ends at a failed
-// or short read, and where its next string cannot be held: a string too long
-// for the memory left ends the file as a string cut short does. A file that
-// is not open reads as an empty one.
+// The same strings read from a file in steps: a reader holds its longest
+// string and one step of the file, never the whole file. A string's bytes stay
+// valid until the next one is asked for. The file ends where its reader ends
+// it, and where its next string cannot be held: a string too long for the
+// memory left ends the file as a string cut short does.
 class FileStrings {
 public:
-    explicit FileStrings(wxFile& file) : file(file) {
-        if (!file.IsOpened()) {
-            atEnd = true;
-            return;
-        }
-        const wxFileOffset length = file.Length();
-        unread = length > 0 ? size_t(length) : 0;
-        // A file smaller than one step is read in one call.
-        if (!Grow(std::min(unread + 1, kStep))) atEnd = true;
-    }
-    ~FileStrings() { std::free(buffer); }
-    FileStrings(const FileStrings&) = delete;
-    FileStrings& operator=(const FileStrings&) = delete;
+    explicit FileStrings(StepReader& file) : file(file) {}
 
     bool Next(const char*& text, uint32_t& count) {
-        if (!Hold(4)) return false;
-        count = ReadCount(reinterpret_cast<const unsigned char*>(buffer + pos));
-        if (!Hold(4 + size_t(count))) return false;
-        text = buffer + pos + 4;
-        pos += 4 + size_t(count);
+        if (!file.Hold(4)) return false;
+        count = ReadCount(reinterpret_cast<const unsigned char*>(file.Data()));
+        if (!file.Hold(4 + size_t(count))) return false;
+        text = file.Data() + 4;
+        file.Take(4 + size_t(count));
         return true;
     }
 
 private:
-    static constexpr size_t kStep = 256 * 1024;
-
-    // Makes `wanted` unread bytes stand at `pos`, reading on as needed; false
-    // when the file ends first.
-    bool Hold(size_t wanted) {
-        if (end - pos >= wanted) return true;
-        if (atEnd) return false;
-        std::memmove(buffer, buffer + pos, end - pos);
-        end -= pos;
-        pos = 0;
-        // Room for the whole string, but no more than the file's length still
-        // promises (and one byte to notice that it grew): a count past the
-        // end of the file allocates nothing.
-        if (wanted > capacity && !Grow(std::min(wanted, std::max(end + unread + 1, capacity + 65536)))) {
-            atEnd = true;
-            return false;
-        }
-        while (end < wanted) {
-            // A growing file, in steps of 64 KB.
-            if (end == capacity && !Grow(capacity + 65536)) {
-                atEnd = true;
-                break;
-            }
-            const size_t room = capacity - end;
-            const ssize_t got = file.Read(buffer + end, room);
-            if (got <= 0) {
-                atEnd = true;
-                break;
-            }
-            end += size_t(got);
-            unread -= std::min(unread, size_t(got));
-            if (size_t(got) < room) {
-                atEnd = true;
-                break;
-            }
-        }
-        return end >= wanted;
-    }
-    // Through realloc, which answers a request the memory cannot meet with
-    // null instead of ending the program.
-    bool Grow(size_t room) {
-        char* larger = static_cast<char*>(std::realloc(buffer, room));
-        if (!larger) return false;
-        buffer = larger;
-        capacity = room;
-        return true;
-    }
-
-    wxFile& file;
-    char* buffer = nullptr;
-    size_t capacity = 0;
-    size_t pos = 0;     // the first byte not yet handed out
-    size_t end = 0;     // one past the last byte read
-    size_t unread = 0;  // what the file's length says is left to read
-    bool atEnd = false;
+    StepReader& file;
 };
 
 // A header's name as bytes, when its first 16 characters are 16 bytes: the
@@ -468,8 +398,7 @@ void ParseStrings(Strings& strings, Names& names, Emit&& emit) {
 template <class Parse>
 void ReadInSteps(const wxString& path, Parse&& parse) {
     wxLogNull quiet;
-    wxFile file;
-    OpenRegularFile(path, file);
+    StepReader file(path);
     FileStrings strings(file);
     try {
         parse(strings);

@@ -4,19 +4,89 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
-RegularFileOpen OpenRegularFile(const wxString& path, wxFile& file) {
-    if (path.empty()) return RegularFileOpen::missing;
+namespace {
+
+// One read of the file: a file smaller than this is read in one call.
+#ifdef VELMOR_READ_STEP
+constexpr size_t kStep = VELMOR_READ_STEP;
+#else
+constexpr size_t kStep = 256 * 1024;
+#endif
+// How the buffer grows past what the file's length promised.
+constexpr size_t kGrowth = 64 * 1024;
+
+}  // namespace
+
+StepReader::StepReader(const wxString& path) {
+    if (path.empty()) return;
     // O_NONBLOCK keeps a FIFO with no writer from holding the open; for a
     // regular file it changes nothing.
-    const int fd = ::open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? RegularFileOpen::missing : RegularFileOpen::unreadable;
+    fd = ::open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        state = errno == ENOENT || errno == ENOTDIR ? RegularFileOpen::missing : RegularFileOpen::unreadable;
+        return;
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return RegularFileOpen::unreadable;
+        state = RegularFileOpen::unreadable;
+        return;
     }
-    file.Attach(fd);
-    return RegularFileOpen::opened;
+    state = RegularFileOpen::opened;
+    unread = st.st_size > 0 ? size_t(st.st_size) : 0;
+    atEnd = !Grow(std::min(unread + 1, kStep));
+}
+
+StepReader::~StepReader() {
+    std::free(buffer);
+    if (fd >= 0) ::close(fd);
+}
+
+bool StepReader::Hold(size_t wanted) {
+    if (end - pos >= wanted) return true;
+    if (atEnd) return false;
+    std::memmove(buffer, buffer + pos, end - pos);
+    end -= pos;
+    pos = 0;
+    // Room for all that is wanted, but no more than the file's length still
+    // promises (and one byte to notice that it grew): a count past the end of
+    // the file allocates nothing.
+    if (wanted > capacity && !Grow(std::min(wanted, std::max(end + unread + 1, capacity + kGrowth)))) {
+        atEnd = true;
+        return false;
+    }
+    while (end < wanted) {
+        // A growing file.
+        if (end == capacity && !Grow(capacity + kGrowth)) {
+            atEnd = true;
+            break;
+        }
+        const size_t room = capacity - end;
+        const ssize_t got = ::read(fd, buffer + end, room);
+        if (got <= 0) {
+            atEnd = true;
+            break;
+        }
+        end += size_t(got);
+        unread -= std::min(unread, size_t(got));
+        if (size_t(got) < room) {
+            atEnd = true;
+            break;
+        }
+    }
+    return end >= wanted;
+}
+
+// Through realloc, which answers a request the memory cannot meet with null
+// instead of ending the program.
+bool StepReader::Grow(size_t room) {
+    char* larger = static_cast<char*>(std::realloc(buffer, room));
+    if (!larger) return false;
+    buffer = larger;
+    capacity = room;
+    return true;
 }

@@ -1,17 +1,53 @@
 #pragma once
 
-// How the program opens a file it reads itself (the settings, the course
-// files): without blocking, and kept only when the descriptor it got is a
-// regular file. A FIFO or a device at the path would hold the open or the
-// reads for ever, and a check of the path before the open says nothing of
-// what a file swapped in afterwards is.
-#include <wx/file.h>
+// How the program reads a file it reads itself (the settings, the course
+// files): opened without blocking, kept only when the descriptor it got is a
+// regular file, and read in steps through one buffer that holds what the
+// reader is at and what was read after it, never the whole file. A FIFO or a
+// device at the path would hold the open or the reads for ever, and a check
+// of the path before the open says nothing of what a file swapped in
+// afterwards is.
 #include <wx/string.h>
 
+#include <cstddef>
+#include <cstdint>
+
 enum class RegularFileOpen {
-    opened,      // `file` holds a regular file, open for reading
+    opened,      // a regular file, open for reading
     missing,     // nothing at the path
     unreadable,  // something there, but not a regular file that opens
 };
 
-RegularFileOpen OpenRegularFile(const wxString& path, wxFile& file);
+// The file ends at a failed or short read, and where the bytes asked for
+// cannot be held: memory that runs out ends the file as its end does, with
+// what was read kept. A file that did not open reads as an empty one.
+class StepReader {
+public:
+    explicit StepReader(const wxString& path);
+    ~StepReader();
+    StepReader(const StepReader&) = delete;
+    StepReader& operator=(const StepReader&) = delete;
+
+    RegularFileOpen Opened() const { return state; }
+
+    // Makes `wanted` unread bytes stand at Data(), reading on as needed;
+    // false when the file ends first, with what it gave still held. Data()
+    // stays valid until the next Hold.
+    bool Hold(size_t wanted);
+    const char* Data() const { return buffer + pos; }
+    size_t Held() const { return end - pos; }
+    // Hands out `n` held bytes.
+    void Take(size_t n) { pos += n; }
+
+private:
+    bool Grow(size_t room);
+
+    RegularFileOpen state = RegularFileOpen::missing;
+    int fd = -1;
+    char* buffer = nullptr;
+    size_t capacity = 0;
+    size_t pos = 0;     // the first byte not yet handed out
+    size_t end = 0;     // one past the last byte read
+    size_t unread = 0;  // what the file's length says is left to read
+    bool atEnd = true;
+};

@@ -1,7 +1,6 @@
 #include "app/core/InstallSettings.h"
 
 #include <wx/confbase.h>
-#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -11,7 +10,6 @@
 #include <climits>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "content/Globals.h"
 #include "content/Paths.h"
@@ -124,23 +122,18 @@ void TakeLine(std::string& line, bool cut, bool& inGroup, SettingsValue& result)
 
 SettingsValue ReadSettings(const wxString& path) {
     SettingsValue result;
-    wxLogNull quiet;
-    wxFile file;
-    result.file = OpenRegularFile(path, file);
+    StepReader file(path);
+    result.file = file.Opened();
     if (result.file != RegularFileOpen::opened) return result;
     std::string line;
     bool cut = false;
     bool inGroup = false;
-    bool first = true;
-    std::vector<char> chunk(65536);
-    for (;;) {
-        const ssize_t read = file.Read(chunk.data(), chunk.size());
-        const size_t got = read > 0 ? size_t(read) : 0;
-        size_t i = 0;
-        if (first && got >= 3 && std::memcmp(chunk.data(), "\xEF\xBB\xBF", 3) == 0) i = 3;  // a byte-order mark
-        first = false;
-        for (; i < got; ++i) {
-            const char c = chunk[i];
+    if (file.Hold(3) && std::memcmp(file.Data(), "\xEF\xBB\xBF", 3) == 0) file.Take(3);  // a byte-order mark
+    while (file.Hold(1)) {
+        const char* bytes = file.Data();
+        const size_t got = file.Held();
+        for (size_t i = 0; i < got; ++i) {
+            const char c = bytes[i];
             if (c == '\n') {
                 TakeLine(line, cut, inGroup, result);
                 line.clear();
@@ -151,7 +144,7 @@ SettingsValue ReadSettings(const wxString& path) {
                 cut = true;
             }
         }
-        if (got < chunk.size()) break;
+        file.Take(got);
     }
     if (!line.empty() || cut) TakeLine(line, cut, inGroup, result);
     return result;

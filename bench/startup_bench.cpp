@@ -1,7 +1,8 @@
 // Start-up to the main window's first idle event, with a course of 198 unit
 // files, against a bare frame of the same size, in one run: in this process,
 // and as whole programs (startup_main_window and startup_bare_frame, which
-// read the settings file that this program writes).
+// read the settings file that this program writes); and the same program
+// with a terabyte unit file, or a terabyte settings file.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -15,11 +16,15 @@
 #include <wx/utils.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "BenchCourse.h"
 #include "app/MainFrame.h"
@@ -205,8 +210,11 @@ void RunProgram(benchmark::State& state, const wxString& program) {
                (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     };
     const double cpuBefore = childCpuMs();
+    std::vector<double> runs;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         const long code = wxExecute(program, wxEXEC_SYNC | wxEXEC_NOEVENTS);
+        runs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (code != 0) {
             state.SkipWithError("helper program failed");
             return;
@@ -214,6 +222,12 @@ void RunProgram(benchmark::State& state, const wxString& program) {
     }
     // The programs' own processor time, which this process's clock misses.
     if (state.iterations() > 0) state.counters["cpu_ms"] = (childCpuMs() - cpuBefore) / double(state.iterations());
+    // Each run's own figure, so that runs slowed by the machine show apart.
+    if (!runs.empty()) {
+        std::sort(runs.begin(), runs.end());
+        state.counters["min_ms"] = runs.front();
+        state.counters["median_ms"] = runs[runs.size() / 2];
+    }
 }
 
 void WriteInstallPath(const wxString& root) {
@@ -236,6 +250,52 @@ void BM_ProgramMainWindowSampleCourse(benchmark::State& state) {
 }
 void BM_ProgramMainWindowBefore(benchmark::State& state) { RunProgram(state, wxGetenv("VELMOR_STARTUP_BEFORE")); }
 
+// A file of `head`, then zeros up to `size` bytes: sparse, so a terabyte
+// costs no disk.
+bool WriteSparse(const wxString& path, const std::string& head, uint64_t size) {
+    {
+        wxFile file(path, wxFile::write);
+        if (!file.IsOpened() || file.Write(head.data(), head.size()) != head.size()) return false;
+    }
+    return ::truncate(path.fn_str(), off_t(size)) == 0;
+}
+
+const uint64_t kTerabyte = uint64_t(1) << 40;
+
+// The same start with one unit file of the course a terabyte long: that
+// unit's first 2,000 bytes, then zeros (an empty string every four bytes).
+void BM_ProgramMainWindowTerabyteUnit(benchmark::State& state) {
+    const wxString unit = JoinPath(JoinPath(g_root, "datafiles"), "UnitC99.lzq");
+    const wxString aside = unit + ".whole";
+    std::string head(2000, '\0');
+    {
+        wxFile whole(unit);
+        if (!whole.IsOpened() || whole.Read(&head[0], head.size()) != ssize_t(head.size())) {
+            state.SkipWithError("course unit missing");
+            return;
+        }
+    }
+    if (!wxRenameFile(unit, aside) || !WriteSparse(unit, head, kTerabyte)) {
+        state.SkipWithError("sparse unit file not made");
+        return;
+    }
+    RunProgram(state, JoinPath(g_programFolder, "startup_main_window"));
+    wxRemoveFile(unit);
+    wxRenameFile(aside, unit);
+}
+
+// The same start with a settings file a terabyte long: its InstallPath line,
+// then zeros.
+void BM_ProgramMainWindowTerabyteSettings(benchmark::State& state) {
+    if (!WriteSparse(SettingsFilePath(), ("InstallPath=" + g_root + "\n").utf8_string(), kTerabyte)) {
+        state.SkipWithError("sparse settings file not made");
+        return;
+    }
+    RunProgram(state, JoinPath(g_programFolder, "startup_main_window"));
+    wxRemoveFile(SettingsFilePath());
+    WriteInstallPath(g_root);
+}
+
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MainWindowStartUp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_UnitListOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -244,6 +304,8 @@ BENCHMARK(BM_UnitListLargeUnit)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ProgramBareFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_ProgramMainWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_ProgramMainWindowSampleCourse)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_ProgramMainWindowTerabyteUnit)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_ProgramMainWindowTerabyteSettings)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace
 

@@ -392,13 +392,14 @@ void ParseStrings(Strings& strings, Names& names, Emit&& emit) {
 }
 
 // Hands `parse` the strings of the file at `path`, read in steps. What cannot
-// be opened as a regular file reads as an empty file, and memory that runs
-// out while the file is read ends the reading there, with what was read kept:
-// no course file can hang the program or end it.
+// be opened as a regular file, or is larger than any course file, reads as an
+// empty file, and memory that runs out while the file is read ends the
+// reading there, with what was read kept: no course file can hang the
+// program or end it.
 template <class Parse>
 void ReadInSteps(const wxString& path, Parse&& parse) {
+    StepReader file(path, kCourseFileBound);
     wxLogNull quiet;
-    StepReader file(path);
     FileStrings strings(file);
     try {
         parse(strings);

@@ -25,8 +25,8 @@ public:
     // 1 when a regular file exists at the path, else 2.
     int SetFileName(const wxString& path);
     // The reads below open the file without blocking and read it only when
-    // what they opened is a regular file, in steps; anything else reads as an
-    // empty file. Memory that runs out ends a read as the end of the file
+    // what they opened is a regular file within kCourseFileBound, in steps;
+    // anything else reads as an empty file. Memory that runs out ends a read as the end of the file
     // does, with what was read kept.
     bool ReadFile();
 

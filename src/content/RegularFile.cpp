@@ -1,5 +1,7 @@
 #include "content/RegularFile.h"
 
+#include <wx/log.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,7 +24,7 @@ constexpr size_t kGrowth = 64 * 1024;
 
 }  // namespace
 
-StepReader::StepReader(const wxString& path) {
+StepReader::StepReader(const wxString& path, const ReadBound& bound) {
     if (path.empty()) return;
     // O_NONBLOCK keeps a FIFO with no writer from holding the open; for a
     // regular file it changes nothing.
@@ -36,8 +38,16 @@ StepReader::StepReader(const wxString& path) {
         state = RegularFileOpen::unreadable;
         return;
     }
+    const uint64_t size = st.st_size > 0 ? uint64_t(st.st_size) : 0;
+    if (bound.leaveOutLarger && size > bound.bytes) {
+        state = RegularFileOpen::tooLarge;
+        wxLogWarning("'%s' is left out: at %llu bytes it is larger than the %llu bytes a file of its kind may have.",
+                     path, static_cast<unsigned long long>(size), static_cast<unsigned long long>(bound.bytes));
+        return;
+    }
     state = RegularFileOpen::opened;
-    unread = st.st_size > 0 ? size_t(st.st_size) : 0;
+    left = bound.bytes;
+    unread = size_t(std::min(size, left));
     atEnd = !Grow(std::min(unread + 1, kStep));
 }
 
@@ -60,18 +70,26 @@ bool StepReader::Hold(size_t wanted) {
         return false;
     }
     while (end < wanted) {
+        if (left == 0) {
+            // One byte more tells a file that goes on from one that ends here.
+            char next;
+            cut = ::read(fd, &next, 1) == 1;
+            atEnd = true;
+            break;
+        }
         // A growing file.
         if (end == capacity && !Grow(capacity + kGrowth)) {
             atEnd = true;
             break;
         }
-        const size_t room = capacity - end;
+        const size_t room = size_t(std::min<uint64_t>(capacity - end, left));
         const ssize_t got = ::read(fd, buffer + end, room);
         if (got <= 0) {
             atEnd = true;
             break;
         }
         end += size_t(got);
+        left -= uint64_t(got);
         unread -= std::min(unread, size_t(got));
         if (size_t(got) < room) {
             atEnd = true;

@@ -6,7 +6,8 @@
 // reader is at and what was read after it, never the whole file. A FIFO or a
 // device at the path would hold the open or the reads for ever, and a check
 // of the path before the open says nothing of what a file swapped in
-// afterwards is.
+// afterwards is. And no size may hold the program: each kind of file has a
+// bound, far above any real file of that kind.
 #include <wx/string.h>
 
 #include <cstddef>
@@ -16,14 +17,30 @@ enum class RegularFileOpen {
     opened,      // a regular file, open for reading
     missing,     // nothing at the path
     unreadable,  // something there, but not a regular file that opens
+    tooLarge,    // a regular file larger than its kind's bound, left out unread
 };
 
-// The file ends at a failed or short read, and where the bytes asked for
-// cannot be held: memory that runs out ends the file as its end does, with
-// what was read kept. A file that did not open reads as an empty one.
+// How much of a file of one kind is read: nothing past `bytes`, and with
+// `leaveOutLarger` nothing at all of a file whose descriptor gives a larger
+// size (the log names it).
+struct ReadBound {
+    uint64_t bytes;
+    bool leaveOutLarger;
+};
+
+// The settings hold a few lines: only their first 64 KiB are read.
+inline constexpr ReadBound kSettingsBound{64 * 1024, false};
+// A course file larger than 1 GiB is left out; the largest course is a few
+// hundred MB.
+inline constexpr ReadBound kCourseFileBound{uint64_t(1) << 30, true};
+
+// The file ends at a failed or short read, at its bound, and where the bytes
+// asked for cannot be held: memory that runs out ends the file as its end
+// does, with what was read kept. A file that did not open reads as an empty
+// one.
 class StepReader {
 public:
-    explicit StepReader(const wxString& path);
+    StepReader(const wxString& path, const ReadBound& bound);
     ~StepReader();
     StepReader(const StepReader&) = delete;
     StepReader& operator=(const StepReader&) = delete;
@@ -38,6 +55,8 @@ public:
     size_t Held() const { return end - pos; }
     // Hands out `n` held bytes.
     void Take(size_t n) { pos += n; }
+    // Whether the reading stopped at the bound with more of the file after it.
+    bool Cut() const { return cut; }
 
 private:
     bool Grow(size_t room);
@@ -48,6 +67,8 @@ private:
     size_t capacity = 0;
     size_t pos = 0;     // the first byte not yet handed out
     size_t end = 0;     // one past the last byte read
-    size_t unread = 0;  // what the file's length says is left to read
+    size_t unread = 0;  // what the file's length says is left to read, up to the bound
+    uint64_t left = 0;  // what the bound lets be read
     bool atEnd = true;
+    bool cut = false;
 };

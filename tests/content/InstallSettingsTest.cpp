@@ -4,39 +4,29 @@
 // waited on.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <wx/log.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CapturedLog.h"
 #include "FifoWriter.h"
 #include "TempFolder.h"
 #include "app/core/InstallSettings.h"
+#include "content/RegularFile.h"
 
 namespace {
 
+using Captured = contenttest::CapturedLog;
 using contenttest::FifoWriter;
 using contenttest::TempFolder;
 using namespace std::string_literals;
-
-// Collects what the reader logs, instead of printing it.
-class Captured : public wxLog {
-public:
-    Captured() : previous(wxLog::SetActiveTarget(this)) {}
-    ~Captured() override { wxLog::SetActiveTarget(previous); }
-    std::vector<wxString> lines;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& text) override { lines.push_back(text); }
-
-private:
-    wxLog* previous;
-};
 
 class InstallSettingsFile : public testing::Test {
 protected:
@@ -144,6 +134,38 @@ TEST_F(InstallSettingsFile, AnEmptyOrBlankValueIsMissing) {
     // A value that only starts with a blank is still a folder.
     dir.File("Velmorandix.conf", "InstallPath=\" /opt/v\"\n");
     EXPECT_EQ(ReadInstallPath(Program()), " /opt/v");
+}
+
+// Only the first bytes of the settings, up to their bound, are read, however
+// large the file: a line that ends within them counts, one that starts past
+// them or that the bound cuts does not. The rest of the file is zeros, never
+// written.
+TEST_F(InstallSettingsFile, NothingPastTheBoundIsRead) {
+    const size_t bound = size_t(kSettingsBound.bytes);
+    const std::string line = "InstallPath=/opt/v\n";
+    const struct {
+        const char* what;
+        size_t at;  // where the line starts
+        const char* value;
+    } cases[] = {
+        {"the first line", 0, "/opt/v"},
+        {"ending at the bound", bound - line.size(), "/opt/v"},
+        {"cut by the bound inside the value", bound - 15,
+         ""},  // "InstallPath=/op" lies within   {"starting at the bound", bound, ""},
+        {"far past the bound", 3 * bound, ""},
+    };
+    for (const auto& c : cases) {
+        const int fd = ::open(Settings().fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, off_t(64 * bound)), 0);
+        if (c.at > 0) {
+            ASSERT_EQ(::pwrite(fd, "\n", 1, off_t(c.at - 1)), 1);  // ends the zeros' line
+        }
+        ASSERT_EQ(::pwrite(fd, line.data(), line.size(), off_t(c.at)), ssize_t(line.size()));
+        ::close(fd);
+        Captured log;
+        EXPECT_EQ(ReadInstallPath(Program()), wxString(c.value)) << c.what;
+    }
 }
 
 // A folder, a device or a FIFO at the settings path is an unreadable settings

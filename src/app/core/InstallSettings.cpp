@@ -122,7 +122,7 @@ void TakeLine(std::string& line, bool cut, bool& inGroup, SettingsValue& result)
 
 SettingsValue ReadSettings(const wxString& path) {
     SettingsValue result;
-    StepReader file(path);
+    StepReader file(path, kSettingsBound);
     result.file = file.Opened();
     if (result.file != RegularFileOpen::opened) return result;
     std::string line;
@@ -146,7 +146,8 @@ SettingsValue ReadSettings(const wxString& path) {
         }
         file.Take(got);
     }
-    if (!line.empty() || cut) TakeLine(line, cut, inGroup, result);
+    // A line the bound cut is not read: its value would be cut short.
+    if ((!line.empty() || cut) && !file.Cut()) TakeLine(line, cut, inGroup, result);
     return result;
 }
 

@@ -281,14 +281,16 @@ TEST(InstallSettingsTest, AMissingOrUnusableValueIsReportedNamingTheFileAndTheKe
     RemoveSettings();
 }
 
-// A line of 50 MB is passed over as it streams by, not held or parsed whole.
+// A line of 48 KB, far longer than a path, is passed over as it streams by,
+// not held or parsed whole; it still ends inside the part of the settings
+// that is read.
 TEST(InstallSettingsTest, AHugeLineIsTreatedAsAMissingValue) {
     RemoveSettings();
     {
         wxFile file(SettingsFilePath(), wxFile::write);
         file.Write("InstallPath=/", 13);
-        const std::string block(1 << 20, 'a');
-        for (int i = 0; i < 50; ++i) file.Write(block.data(), block.size());
+        const std::string block(1 << 10, 'a');
+        for (int i = 0; i < 48; ++i) file.Write(block.data(), block.size());
         file.Write("\n=x\n", 4);
     }
     LogCapture log;

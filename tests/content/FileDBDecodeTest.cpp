@@ -1,7 +1,8 @@
-// The reader's decoding of names and values beyond plain ASCII, and files
-// larger than one read.
+// The reader's decoding of names and values beyond plain ASCII, files larger
+// than one read, and the numbers read from values.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -151,6 +152,62 @@ TEST(FileDBDecode, FileLargerThanOneReadIsReadWhole) {
     for (bool ok = db.GetFirstElement(name, value); ok; ok = db.GetNextElement(name, value))
         out.emplace_back(name.utf8_string(), value.utf8_string());
     EXPECT_EQ(out, expected);
+}
+
+struct DecimalCase {
+    const char* text;
+    long expected;
+};
+
+TEST(ReadDecimalTest, ReadsLeadingDecimal) {
+    const DecimalCase cases[] = {
+        {"7", 7},
+        {"07", 7},
+        {"abc", 0},
+        {"", 0},
+        {"  12", 12},
+        {"\t\n 3 4", 3},
+        {"-12x", -12},
+        {"+5", 5},
+        {"-", 0},
+        {"+-3", 0},
+        {"1.9", 1},
+        {"x5", 0},
+        {"99999999999999999999999", LONG_MAX},
+        {"-99999999999999999999999", LONG_MIN},
+    };
+    for (const DecimalCase& c : cases) EXPECT_EQ(ReadDecimal(c.text), c.expected) << '"' << c.text << '"';
+}
+
+// A value's number read from its bytes is the number of the decoded value
+// without its final character.
+TEST(ElementNumber, ReadsAsTheDecodedValueWould) {
+    const std::string cases[] = {"",
+                                 "7",
+                                 "12\n",
+                                 "12",
+                                 " \t-42\n",
+                                 "+5x",
+                                 "-",
+                                 "99999999999999999999\n",
+                                 "-99999999999999999999\n",
+                                 "3\xE0\xB8\xAA",
+                                 "34\xE0\xB8\xAA",
+                                 "\xE0\xB8\xAA"
+                                 "5\n",
+                                 "5\xFF\n",
+                                 "5\xC0\x80\n",
+                                 "12\xF0\x9F\x98\x80",
+                                 "\n\n9\n",
+                                 "1 2\n",
+                                 "00012\n"};
+    for (const std::string& c : cases) {
+        const wxString decoded = DecodeElementText(c.data(), c.size());
+        EXPECT_EQ(ElementNumber(c.data(), c.size()), ReadDecimal(ElementValue(decoded))) << c;
+    }
+    EXPECT_EQ(ElementNumber("12\n", 3), 12);
+    EXPECT_EQ(ElementNumber("5\xFF\n", 3), 0);  // not UTF-8: reads as ""
+    EXPECT_EQ(ElementNumber("34\xE0\xB8\xAA", 5), 34);
 }
 
 }  // namespace

@@ -132,10 +132,9 @@ size_t DecodeStrict(const unsigned char* s, size_t length, size_t keep, wchar_t*
     return n;
 }
 
-// UTF-8 to a wide string of at most `keep` characters; "" for invalid bytes.
-// ASCII text (most of every course file) is widened directly.
 // UTF-8 to at most `keep` wide characters in `out`, which has room for
-// min(length, keep); how many were written, or kInvalid.
+// min(length, keep); how many were written, or kInvalid. ASCII text (most of
+// every course file) is widened directly.
 size_t DecodeInto(const char* text, size_t length, size_t keep, wchar_t* out) {
     const size_t room = std::min(length, keep);
     if (!IsAscii(text, length)) return DecodeStrict(reinterpret_cast<const unsigned char*>(text), length, keep, out);
@@ -143,6 +142,7 @@ size_t DecodeInto(const char* text, size_t length, size_t keep, wchar_t* out) {
     return room;
 }
 
+// The same as a wide string; "" for invalid bytes.
 wxString Decode(const char* text, size_t length, std::vector<wchar_t>& scratch, size_t keep = kEvery) {
     if (length == 0) return wxString();
     const size_t room = std::min(length, keep);

@@ -15,16 +15,10 @@ using namespace testbytes;
 
 namespace {
 
-using Elements = std::vector<std::pair<std::string, std::string>>;
-
 Elements ParseAll(const std::string& bytes) {
     FileDB db;
     db.ParseBytes(bytes.data(), bytes.size());
-    Elements out;
-    wxString name, value;
-    for (bool ok = db.GetFirstElement(name, value); ok; ok = db.GetNextElement(name, value))
-        out.emplace_back(name.utf8_string(), value.utf8_string());
-    return out;
+    return Walk(db);
 }
 
 const std::string kTag = "[ELEMENT_BEGIN]";
@@ -119,8 +113,9 @@ TEST(FileDBDecode, OnlyStrictUtf8IsTextOnEveryReadingPath) {
 
         const std::vector<wxString> names = {"UNIT_NAME", ""};
         Elements visited, cut;
+        const FileDB::ElementVisitor collect = CollectInto(visited, names);
         ASSERT_TRUE(db.VisitFileWanted(names, [&](int name, const char* text, size_t length) {
-            visited.emplace_back(names[size_t(name)].utf8_string(), DecodeElementText(text, length).utf8_string());
+            collect(name, text, length);
             if (name == 0) cut.emplace_back("UNIT_NAME", DecodeElementText(text, length, 1).utf8_string());
         }));
         Elements some;
@@ -147,11 +142,7 @@ TEST(FileDBDecode, FileLargerThanOneReadIsReadWhole) {
     FileDB db;
     ASSERT_EQ(db.SetFileName(dir.File("big.lzq", bytes)), 1);
     ASSERT_TRUE(db.ReadFile());
-    Elements out;
-    wxString name, value;
-    for (bool ok = db.GetFirstElement(name, value); ok; ok = db.GetNextElement(name, value))
-        out.emplace_back(name.utf8_string(), value.utf8_string());
-    EXPECT_EQ(out, expected);
+    EXPECT_EQ(Walk(db), expected);
 }
 
 struct DecimalCase {

@@ -207,6 +207,7 @@ TEST(XdgFolders, OnlyAnAbsoluteFolderCounts) {
     };
     const Case cases[] = {
         {"/etc/xdg-config", "/run/user/7", "/c", "/etc/xdg-config/Velmorandix.conf", "/run/user/7"},
+        {"/some/config", nullptr, "/some/cache", "/some/config/Velmorandix.conf", "/some/cache"},
         {nullptr, nullptr, nullptr, h + "/.config/Velmorandix.conf", h + "/.cache"},
         {"", "", "", h + "/.config/Velmorandix.conf", h + "/.cache"},
         {"config", "run", "/c", h + "/.config/Velmorandix.conf", "/c"},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -33,7 +34,24 @@ struct Frames {
 struct Analysis {
     Frames f0, f0cc, hnr, f1, f2;  // f0 (autocorrelation and cross-correlation) 0 and hnr -200 where
                                    // unvoiced, formants 0 where none
+    Frames f0s75, f0s60;           // the standard pitch analysis with floors of 75 and 60 Hz
+    Frames hnr5;                   // harmonics-to-noise every 5 ms over one period
+    Frames db;                     // intensity every 5 ms, dB
     std::vector<double> pulses;    // the glottal pulses' times, s
+
+    Frames* Kind(const std::string& kind) {
+        for (auto& [name, frames] : std::initializer_list<std::pair<const char*, Frames*>>{{"f0", &f0},
+                                                                                           {"f0cc", &f0cc},
+                                                                                           {"hnr", &hnr},
+                                                                                           {"f1", &f1},
+                                                                                           {"f2", &f2},
+                                                                                           {"f0s75", &f0s75},
+                                                                                           {"f0s60", &f0s60},
+                                                                                           {"hnr5", &hnr5},
+                                                                                           {"db", &db}})
+            if (kind == name) return frames;
+        return nullptr;
+    }
 };
 
 // Every file through tests/content/recording-voice.praat; empty when Praat
@@ -55,8 +73,9 @@ inline std::vector<Analysis> Analyse(const std::vector<std::string>& paths) {
     double first = 0, step = 0;
     while (frames >> i >> kind >> first >> step) {
         if (i < 1 || i > out.size()) return {};
-        Analysis& a = out[i - 1];
-        Frames& f = kind == "f0" ? a.f0 : kind == "f0cc" ? a.f0cc : kind == "hnr" ? a.hnr : kind == "f1" ? a.f1 : a.f2;
+        Frames* known = out[i - 1].Kind(kind);
+        if (!known) return {};
+        Frames& f = *known;
         f.first = first;
         f.step = step;
         std::ifstream values(root + "/" + std::to_string(i) + "." + kind);
@@ -71,6 +90,68 @@ inline std::vector<Analysis> Analyse(const std::vector<std::string>& paths) {
         for (double t; values >> t;) out[r].pulses.push_back(t);
     }
     return out;
+}
+
+// The engine's own voice: each distinct syllable of the build's input, said
+// by the speech engine alone as the build asks it (its options read from
+// the build's script) and measured as the recordings are. A syllable is
+// keyed by its engine table, phonemes and tone; the voice is flat but for
+// the rising tone, asked as a question.
+struct EngineVoice {
+    std::map<std::string, size_t> index;  // key -> analyses, waves
+    std::vector<Analysis> analyses;
+    std::vector<pitch::Wave> waves;
+    std::string fault;
+};
+
+inline std::string EngineKey(const std::string& token) {
+    std::istringstream fields(token);
+    std::string table, phonemes, tone;
+    std::getline(fields, table, '/');
+    std::getline(fields, phonemes, '/');
+    std::getline(fields, tone, '/');
+    return table + "/" + phonemes + (tone == "R" ? "?" : "");
+}
+
+inline EngineVoice SpeakAlone(const std::vector<std::string>& tokens) {
+    EngineVoice e;
+    contenttest::TempFolder dir;
+    const std::string root = dir.path.utf8_string();
+    std::vector<std::string> paths;
+    {
+        std::ofstream jobs(root + "/jobs.txt");
+        for (const std::string& token : tokens) {
+            const std::string key = EngineKey(token);
+            if (e.index.count(key)) continue;
+            if (key.find_first_of("\"$`\\ ") != std::string::npos) {
+                e.fault = "cannot quote the engine input '" + key + "'";
+                return e;
+            }
+            const size_t slash = key.find('/');
+            const bool question = key.back() == '?';
+            const std::string phonemes = key.substr(slash + 1, key.size() - slash - 1 - (question ? 1 : 0));
+            e.index[key] = paths.size();
+            paths.push_back(root + "/" + std::to_string(paths.size()) + ".wav");
+            jobs << key.substr(0, slash) << " " << paths.back() << " \"[[" << phonemes << "]]" << (question ? "?" : "")
+                 << "\"\n";
+        }
+    }
+    const std::string script = recording::kSource + "/make-recordings.sh";
+    const std::string command = "cd '" + root + "' && eval \"$(grep '^engine=' '" + script +
+                                "')\" && [ -n \"$engine\" ] && export engine && xargs -P 3 -L 1 sh -c "
+                                "'espeak-ng -v \"$0\" $engine -w \"$1\" \"$2\"' <jobs.txt";
+    if (recording::Shell(command) != 0) {
+        e.fault = "the engine did not speak the syllables alone";
+        return e;
+    }
+    e.analyses = Analyse(paths);
+    if (e.analyses.size() != paths.size()) {
+        e.fault = "Praat measured " + std::to_string(e.analyses.size()) + " of the engine's " +
+                  std::to_string(paths.size()) + " syllables";
+        return e;
+    }
+    for (const std::string& p : paths) e.waves.push_back(pitch::ReadWave(p));
+    return e;
 }
 
 // Integrated loudness in LUFS: the two K-weighting filters (a high shelf

@@ -154,35 +154,47 @@ inline EngineVoice SpeakAlone(const std::vector<std::string>& tokens) {
     return e;
 }
 
-// Integrated loudness in LUFS: the two K-weighting filters (a high shelf
-// near 1.7 kHz and a high-pass near 38 Hz, at any sampling rate), mean
-// squares over 400 ms blocks every 100 ms, an absolute gate at -70 LUFS and
-// a relative one 10 LU under the loudness of the blocks left. A recording
-// shorter than a block is one block.
+// Integrated loudness in LUFS as broadcast meters measure it: the
+// K-weighting, mean squares over 400 ms blocks every 100 ms, an absolute
+// gate at -70 LUFS and a relative one 10 LU under the loudness of the
+// blocks left. A recording shorter than a block is one block.
+//
+// The K-weighting is published as two biquads at 48 kHz (a high shelf, then
+// a high-pass). At another rate each is taken back to the analogue filter
+// it was made from and made again for that rate, the frequency axis matched
+// at 997 Hz, where the meter is calibrated.
+struct Biquad {
+    double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double operator()(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        return y;
+    }
+};
+
+inline Biquad KWeightingStage(int stage, double fs) {
+    static const double kPublished[2][5] = {
+        {1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241, 0.73248077421585},
+        {1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621},
+    };
+    const double* p = kPublished[stage];
+    const double c = 2 * 48000.0;
+    // s-plane polynomials (s^2, s, 1) of the published filter.
+    const double num[3] = {p[0] - p[1] + p[2], 2 * c * (p[0] - p[2]), c * c * (p[0] + p[1] + p[2])};
+    const double den[3] = {1 - p[3] + p[4], 2 * c * (1 - p[4]), c * c * (1 + p[3] + p[4])};
+    const double k = c * std::tan(M_PI * 997 / 48000) / std::tan(M_PI * 997 / fs);
+    auto z = [&](const double* q, int i) {
+        return i == 0   ? q[0] * k * k + q[1] * k + q[2]
+               : i == 1 ? 2 * (q[2] - q[0] * k * k)
+                        : q[0] * k * k - q[1] * k + q[2];
+    };
+    const double a0 = z(den, 0);
+    return {z(num, 0) / a0, z(num, 1) / a0, z(num, 2) / a0, z(den, 1) / a0, z(den, 2) / a0};
+}
+
 inline double IntegratedLoudness(const pitch::Wave& w) {
     const double fs = w.rate;
-    struct Biquad {
-        double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-        double operator()(double x) {
-            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-            x2 = x1, x1 = x, y2 = y1, y1 = y;
-            return y;
-        }
-    };
-    Biquad shelf{}, highPass{};
-    {
-        const double f0 = 1681.974450955533, gain = 3.999843853973347, q = 0.7071752369554196;
-        const double k = std::tan(M_PI * f0 / fs), vh = std::pow(10.0, gain / 20),
-                     vb = std::pow(vh, 0.4996667741545416);
-        const double a0 = 1 + k / q + k * k;
-        shelf = {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-                 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
-    }
-    {
-        const double f0 = 38.13547087602444, q = 0.5003270373238773;
-        const double k = std::tan(M_PI * f0 / fs), a0 = 1 + k / q + k * k;
-        highPass = {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
-    }
+    Biquad shelf = KWeightingStage(0, fs), highPass = KWeightingStage(1, fs);
     std::vector<double> y(w.samples.size());
     for (size_t i = 0; i < y.size(); ++i) y[i] = highPass(shelf(w.samples[i]));
     const size_t block = std::min(y.size(), size_t(0.4 * fs)), hop = size_t(0.1 * fs);

@@ -351,6 +351,33 @@ TEST(RecordingVoice, TheVowelsAreWhereThaiHasThem) {
 
 // ---- loudness ----
 
+pitch::Wave Sine(double hz, double amplitude, int rate, double seconds) {
+    pitch::Wave w;
+    w.valid = true;
+    w.rate = rate;
+    w.channels = 1;
+    w.bits = 16;
+    for (size_t i = 0; i < size_t(seconds * rate); ++i)
+        w.samples.push_back(amplitude * std::sin(2 * M_PI * hz * double(i) / rate));
+    return w;
+}
+
+// The meter reads the standard's reference, a 997 Hz sine of amplitude 0.1,
+// as -23.0 LUFS at any rate, and weights other frequencies at the
+// recordings' rates as the published filter does at 48 kHz.
+TEST(RecordingVoice, TheLoudnessMeterReadsTheStandardsReference) {
+    for (const int rate : {48000, 44100, 22050, 16000})
+        EXPECT_NEAR(voice::IntegratedLoudness(Sine(997, 0.1, rate, 3)), -23.0, 0.05) << rate << " Hz";
+    for (const double hz : {40.0, 100.0, 500.0, 1500.0, 3000.0, 6000.0}) {
+        const double published = voice::IntegratedLoudness(Sine(hz, 0.1, 48000, 3));
+        for (const int rate : {22050, 16000})
+            EXPECT_NEAR(voice::IntegratedLoudness(Sine(hz, 0.1, rate, 3)), published, 0.1) << hz << " Hz at " << rate;
+    }
+    // The shelf lifts the highs by about 4 dB, the high-pass cuts the lows.
+    EXPECT_NEAR(voice::IntegratedLoudness(Sine(6000, 0.1, 48000, 3)), -23.0 - 0.69 + 4.0, 0.3);
+    EXPECT_LT(voice::IntegratedLoudness(Sine(30, 0.1, 48000, 3)), -24.0);
+}
+
 TEST(RecordingVoice, EveryRecordingIsEquallyLoud) {
     REQUIRE_COURSE(c);
     double lo = 1e9, hi = -1e9, loudestPeak = -120;
@@ -761,7 +788,7 @@ double Level5(const pitch::Wave& w, double t) {
 // The noise of a voiceless initial: from its first sound to the voice,
 // that is, the voiced frames (no step over 3 st) that lead to the
 // syllable's loudest frame. Going back from the voice, the noise ends
-// after 10 ms more than 50 dB under the syllable's loudest 5 ms, or where
+// after 10 ms more than 40 dB under the syllable's loudest 5 ms, or where
 // the voice before it (`before`) ended. Lengths in s; false when the
 // syllable has no voice.
 struct Noise {
@@ -792,7 +819,7 @@ bool NoiseBeforeVoice(const pitch::Wave& w, const voice::Analysis& a, double fro
     out.from = out.voice;
     double quiet = 0;
     for (double t = out.voice - 0.001; t >= std::max(0.0, before) && quiet < 0.01; t -= 0.001) {
-        if (Level5(w, t) < peak - 50) {
+        if (Level5(w, t) < peak - 40) {
             quiet += 0.001;
         } else {
             quiet = 0;
@@ -813,7 +840,7 @@ double VoiceBefore(const Course& c, size_t i) {
 TEST(RecordingVoice, DISABLED_VoicelessInitialsKeepTheEnginesLengthWithoutPulses) {
     REQUIRE_COURSE(c);
     REQUIRE_ENGINE(e);
-    int checked = 0, off = 0, buzzing = 0;
+    int checked = 0, off = 0, buzzing = 0, engineBuzzing = 0;
     std::string why, models;
     std::vector<double> ratios;
     for (size_t i = 0; i < c.syllables.size(); ++i) {
@@ -846,7 +873,8 @@ TEST(RecordingVoice, DISABLED_VoicelessInitialsKeepTheEnginesLengthWithoutPulses
         }
     }
     std::cout << checked << " voiceless initials: " << off << " not within 20 % of the engine's length (median "
-              << Fixed(voice::Median(ratios), 2) << " times), " << buzzing << " with glottal pulses in the noise\n"
+              << Fixed(voice::Median(ratios), 2) << " times), " << buzzing
+              << " with glottal pulses in the noise (the engine's own " << engineBuzzing << ")\n"
               << "the tone models:\n"
               << models;
     EXPECT_GT(checked, 50);

@@ -98,6 +98,14 @@ std::string Fixed(double v, int digits = 1) {
     return s.str();
 }
 
+double Largest(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+double Mean(const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0 : sum / double(v.size());
+}
+
 #define REQUIRE_COURSE(c)                                      \
     const Course& c = TheCourse();                             \
     ASSERT_FALSE(c.listed.empty());                            \
@@ -401,7 +409,8 @@ TEST(RecordingVoice, EveryRecordingIsEquallyLoud) {
 // The joins of one recording's syllables, inside words or between them,
 // with more digital silence than a stop's closure (a final stop, or a stop
 // or affricate opening the next syllable) may have: 80 ms there, else 5.
-int SilentJoins(const Course& c, bool betweenWords, int& joins, std::string& why) {
+int SilentJoins(const Course& c, bool betweenWords, int& joins, std::string& why,
+                std::vector<double>* lengths = nullptr) {
     int silent = 0;
     for (size_t i = 0; i + 1 < c.syllables.size(); ++i) {
         const Syllable &a = c.syllables[i], &b = c.syllables[i + 1];
@@ -413,6 +422,7 @@ int SilentJoins(const Course& c, bool betweenWords, int& joins, std::string& why
         for (const auto& [s, e] : voice::DigitalSilences(w, 1))
             if (e > from && s < to) longest = std::max(longest, std::min(e, to) - std::max(s, from));
         const double ms = 1000.0 * double(longest) / w.rate;
+        if (lengths) lengths->push_back(ms);
         if (ms >= (a.stopFinal || b.stopInitial ? 80 : 5)) {
             ++silent;
             why += "  " + Name(c, a) + ": " + Fixed(ms, 0) + " ms of digital silence before the next syllable\n";
@@ -438,8 +448,12 @@ TEST(RecordingDelivery, DISABLED_TheWordsOfAPhraseJoinWithoutSilence) {
     REQUIRE_COURSE(c);
     int joins = 0;
     std::string why;
-    const int silent = SilentJoins(c, true, joins, why);
-    std::cout << joins << " joins between words, " << silent << " with digital silence\n";
+    std::vector<double> ms;
+    const int silent = SilentJoins(c, true, joins, why, &ms);
+    std::sort(ms.begin(), ms.end());
+    std::cout << joins << " joins between words, " << silent << " with digital silence; the longest silence at each "
+              << Fixed(ms.empty() ? 0 : ms.front(), 0) << " to " << Fixed(Largest(ms), 0) << " ms, median "
+              << Fixed(voice::Median(ms), 0) << "\n";
     EXPECT_GT(joins, 50);
     EXPECT_EQ(silent, 0) << why;
 }
@@ -608,14 +622,6 @@ Speed PeakSpeed(const voice::Frames& agreed, double from, double to) {
 }
 
 const std::vector<Tone> kTones = {Tone::Mid, Tone::Low, Tone::Falling, Tone::High, Tone::Rising};
-
-double Largest(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
-
-double Mean(const std::vector<double>& v) {
-    double sum = 0;
-    for (double x : v) sum += x;
-    return v.empty() ? 0 : sum / double(v.size());
-}
 
 TEST(RecordingVoice, DISABLED_ThePitchMovesNoFasterThanAVoiceCan) {
     REQUIRE_COURSE(c);
@@ -889,18 +895,20 @@ TEST(RecordingVoice, DISABLED_SonorantsAfterSilenceStartSoftly) {
     REQUIRE_COURSE(c);
     int onsets = 0, hard = 0;
     std::string why;
-    for (const Syllable& s : c.syllables) {
+    for (size_t i = 0; i < c.syllables.size(); ++i) {
+        const Syllable& s = c.syllables[i];
         if (!s.marked.SonorantInitial()) continue;
         const pitch::Wave& w = c.waves[s.recording];
         const size_t ms = size_t(w.rate / 1000);
+        // The first sample: of the recording, or after silence ending near
+        // where the split puts the syllable's start.
         size_t first = std::string::npos;
-        const size_t fromSample = size_t(std::max(0.0, s.from - 0.1) * w.rate);
-        const size_t toSample = size_t((s.from + 0.05) * w.rate);
-        if (s.from < 0.1 || &s == &c.syllables.front() ||
-            c.syllables[&s - &c.syllables.front() - 1].recording != s.recording) {
+        if (i == 0 || c.syllables[i - 1].recording != s.recording) {
             first = 0;
             while (first < w.samples.size() && w.samples[first] == 0) ++first;
         }
+        const size_t fromSample = size_t(std::max(0.0, s.from - 0.1) * w.rate);
+        const size_t toSample = size_t((s.from + 0.05) * w.rate);
         for (const auto& [a, b] : voice::DigitalSilences(w, 10 * ms))
             if (b >= fromSample && b <= toSample && b < w.samples.size()) first = b;
         if (first == std::string::npos || first >= w.samples.size()) continue;

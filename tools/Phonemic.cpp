@@ -60,41 +60,6 @@ bool StartsWith(const std::string& s, size_t at, const char* prefix) {
     return s.compare(at, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
-// One code point of valid UTF-8 (the compiler checks every line) at i,
-// which moves past it.
-char32_t NextCodePoint(const std::string& s, size_t& i) {
-    const unsigned char c = static_cast<unsigned char>(s[i++]);
-    const int more = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-    char32_t cp = more == 0 ? c : more == 1 ? (c & 0x1F) : more == 2 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 0; k < more && i < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    return cp;
-}
-
-// A vowel letter with its tone mark written on it, or a combining mark.
-bool ToneLetter(char32_t cp, char& base, Tone& tone) {
-    struct Marked {
-        char32_t cp;
-        char base;
-        Tone tone;
-    };
-    static const Marked kMarked[] = {
-        {0xE0, 'a', Tone::Low}, {0xE1, 'a', Tone::High}, {0xE2, 'a', Tone::Falling}, {0x1CE, 'a', Tone::Rising},
-        {0xE8, 'e', Tone::Low}, {0xE9, 'e', Tone::High}, {0xEA, 'e', Tone::Falling}, {0x11B, 'e', Tone::Rising},
-        {0xEC, 'i', Tone::Low}, {0xED, 'i', Tone::High}, {0xEE, 'i', Tone::Falling}, {0x1D0, 'i', Tone::Rising},
-        {0xF2, 'o', Tone::Low}, {0xF3, 'o', Tone::High}, {0xF4, 'o', Tone::Falling}, {0x1D2, 'o', Tone::Rising},
-        {0xF9, 'u', Tone::Low}, {0xFA, 'u', Tone::High}, {0xFB, 'u', Tone::Falling}, {0x1D4, 'u', Tone::Rising},
-        {0x300, 0, Tone::Low},  {0x301, 0, Tone::High},  {0x302, 0, Tone::Falling},  {0x30C, 0, Tone::Rising},
-    };
-    for (const Marked& m : kMarked) {
-        if (m.cp == cp) {
-            base = m.base;
-            tone = m.tone;
-            return true;
-        }
-    }
-    return false;
-}
-
 bool IsVowelLetter(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
 char ToneCode(Tone tone) {

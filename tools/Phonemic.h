@@ -14,9 +14,9 @@
 // long.
 #include <string>
 
-namespace phonemic {
+#include "ToneMarks.h"
 
-enum class Tone { Mid, Low, Falling, High, Rising };
+namespace phonemic {
 
 struct Syllable {
     std::string initial;  // "", "g", "kh", "bpl", ...

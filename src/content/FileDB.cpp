@@ -6,6 +6,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -129,10 +130,9 @@ size_t DecodeStrict(const unsigned char* s, size_t length, size_t keep, wchar_t*
     return n;
 }
 
-// UTF-8 to a wide string of at most `keep` characters; "" for invalid bytes.
-// ASCII text (most of every course file) is widened directly.
 // UTF-8 to at most `keep` wide characters in `out`, which has room for
-// min(length, keep); how many were written, or kInvalid.
+// min(length, keep); how many were written, or kInvalid. ASCII text (most of
+// every course file) is widened directly.
 size_t DecodeInto(const char* text, size_t length, size_t keep, wchar_t* out) {
     const size_t room = std::min(length, keep);
     if (!IsAscii(text, length)) return DecodeStrict(reinterpret_cast<const unsigned char*>(text), length, keep, out);
@@ -140,6 +140,7 @@ size_t DecodeInto(const char* text, size_t length, size_t keep, wchar_t* out) {
     return room;
 }
 
+// The same as a wide string; "" for invalid bytes.
 wxString Decode(const char* text, size_t length, std::vector<wchar_t>& scratch, size_t keep = kEvery) {
     if (length == 0) return wxString();
     const size_t room = std::min(length, keep);
@@ -479,6 +480,51 @@ wxString DecodeElementValue(const char* text, size_t length) {
 bool IsElementText(const char* text, size_t length) {
     return IsAscii(text, length) ||
            DecodeStrict(reinterpret_cast<const unsigned char*>(text), length, 0, nullptr) != kInvalid;
+}
+
+namespace {
+
+template <class Char>
+long ReadDecimalOf(const Char& at, size_t length) {
+    auto is = [&](size_t i, char c) { return at(i) == wchar_t(c); };
+    size_t i = 0;
+    while (i < length && (is(i, ' ') || is(i, '\t') || is(i, '\n') || is(i, '\r') || is(i, '\v') || is(i, '\f'))) ++i;
+    bool negative = false;
+    if (i < length && (is(i, '+') || is(i, '-'))) {
+        negative = is(i, '-');
+        ++i;
+    }
+    // Out of range saturates, as strtol does, instead of overflowing.
+    long value = 0;
+    for (; i < length && at(i) >= wchar_t('0') && at(i) <= wchar_t('9'); ++i) {
+        const int digit = int(at(i) - wchar_t('0'));
+        if (negative) {
+            value = value < (LONG_MIN + digit) / 10 ? LONG_MIN : value * 10 - digit;
+        } else {
+            value = value > (LONG_MAX - digit) / 10 ? LONG_MAX : value * 10 + digit;
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
+long ReadDecimal(const wxString& text) {
+    return ReadDecimalOf([&text](size_t i) { return wchar_t(text[i].GetValue()); }, text.length());
+}
+
+long ReadDecimal(const char* text, size_t length) {
+    // Bytes of UTF-8: every byte of a character beyond ASCII is neither a
+    // digit, a sign nor white space, so it stops the number as that character would.
+    return ReadDecimalOf([text](size_t i) { return wchar_t(static_cast<unsigned char>(text[i])); }, length);
+}
+
+long ElementNumber(const char* text, size_t length) {
+    if (!IsElementText(text, length)) return 0;  // reads as "", no digits
+    // Without its final character: back over the last character's bytes.
+    while (length > 0 && IsTail(static_cast<unsigned char>(text[length - 1]))) --length;
+    if (length > 0) --length;
+    return ReadDecimal(text, length);
 }
 
 void FileDB::Append(wxString&& name, wxString&& value) {

@@ -99,6 +99,25 @@ void DecodeElementValue(const char* text, size_t length, wxString& into);
 // Whether the bytes are UTF-8 as the reader accepts it.
 bool IsElementText(const char* text, size_t length);
 
+// A decimal long as the course files write it: leading white space skipped,
+// an optional sign and the digits after it, the rest ignored; 0 without digits.
+long ReadDecimal(const wxString& text);
+// The same over the bytes of UTF-8 text.
+long ReadDecimal(const char* text, size_t length);
+// A value's decimal number, as ReadDecimal(ElementValue(value)) reads the
+// decoded value, from the bytes the file holds without decoding them.
+long ElementNumber(const char* text, size_t length);
+
+// The names a visit asks for, from an enum whose enumerators 0..count-1 index
+// them: `nameOf` names each enumerator, so the list follows the enum in any
+// order it is written.
+template <class Enum, class NameOf>
+std::vector<wxString> WantedNamesOf(Enum count, NameOf nameOf) {
+    std::vector<wxString> names;
+    for (int i = 0; i < int(count); ++i) names.emplace_back(nameOf(Enum(i)));
+    return names;
+}
+
 // The names that open and close one item. Inline, so a table built at start-up
 // in any file that includes this one already sees them.
 inline const wxString kBeginElementData = "BEGINELEMENTDATA";

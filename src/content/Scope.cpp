@@ -17,11 +17,25 @@ bool ChapterInScope(int scope, bool currentUnit, long number, long chosen) {
     }
 }
 
-// Built once: the names the walk asks the reader for, the structure first,
-// and where each stands among them.
-const wxString kChapterNumber = "CHAPTER_NUMBER";
-const wxString kUnitNumber = "UNIT_NUMBER";
-enum : int { kChapterNumberAt = 0, kUnitNumberAt = 1, kBeginAt = 2, kEndAt = 3, kFirstKeyAt = 4 };
+// The names the walk asks the reader for: the structure, by its place among
+// them, then the walk's keys.
+enum Structure : int { kChapterNumberAt, kUnitNumberAt, kBeginAt, kEndAt, kFirstKeyAt };
+
+wxString NameOf(Structure name) {
+    switch (name) {
+        case kChapterNumberAt:
+            return "CHAPTER_NUMBER";
+        case kUnitNumberAt:
+            return "UNIT_NUMBER";
+        case kBeginAt:
+            return kBeginElementData;
+        case kEndAt:
+            return kEndElementData;
+        case kFirstKeyAt:
+            break;
+    }
+    return wxString();
+}
 
 int WalkUnitFile(const unitListEntry* unit, int position, bool currentUnit, long chosen, int scope,
                  const std::vector<wxString>& names, const std::vector<wxString>& keys,
@@ -88,14 +102,6 @@ const std::vector<wxString>& EveryItemKey() {
     return keys;
 }
 
-long ElementNumber(const char* text, size_t length) {
-    if (!IsElementText(text, length)) return 0;  // reads as "", no digits
-    // Without its final character: back over the last character's bytes.
-    while (length > 0 && (static_cast<unsigned char>(text[length - 1]) & 0xC0) == 0x80) --length;
-    if (length > 0) --length;
-    return ReadDecimal(text, length);
-}
-
 wxString ScopeItem::Value(const wxString& name) const {
     if (keys)
         for (size_t k = 0; k < keys->size() && k < values.size(); ++k)
@@ -113,7 +119,8 @@ bool ScopeItem::Has(const wxString& name) const {
 int WalkScopeItems(const unitListEntry* first, const unitListEntry* current, long chapterNumber, int scope,
                    const std::vector<wxString>& keys, const ScopeItemHandler& onItem) {
     if (!current || scope < 0 || scope > 2) return 0;
-    std::vector<wxString> names = {kChapterNumber, kUnitNumber, kBeginElementData, kEndElementData};
+    static const std::vector<wxString> structure = WantedNamesOf(kFirstKeyAt, NameOf);
+    std::vector<wxString> names = structure;
     names.insert(names.end(), keys.begin(), keys.end());
     if (scope != 2) return WalkUnitFile(current, 1, true, chapterNumber, scope, names, keys, onItem);
 

@@ -64,10 +64,6 @@ int WalkScopeItems(const unitListEntry* first, const unitListEntry* current, lon
                    const ScopeItemHandler& onItem);
 int WalkScopeItems(int scope, const ScopeItemHandler& onItem);
 
-// A value's decimal number, as ReadDecimal(ElementValue(value)) reads the
-// decoded value, from the bytes the file holds without decoding them.
-long ElementNumber(const char* text, size_t length);
-
 // The number of items in a scope of the current selection, for the set-up
 // wizards.
 class CountElements {

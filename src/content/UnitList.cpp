@@ -3,7 +3,6 @@
 #include <wx/dir.h>
 #include <wx/log.h>
 
-#include <climits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,7 +10,6 @@
 #include "content/FileDB.h"
 #include "content/Globals.h"
 #include "content/Paths.h"
-#include "content/Scope.h"
 
 namespace {
 
@@ -53,23 +51,41 @@ wxString ListedName(const char* text, size_t length) {
     return ShownName(ElementValue(DecodeElementText(text, length, kShownNameLength + 1)));
 }
 
+// The four names the list uses, by their place among the names it asks for.
+enum Listed : int { kUnitNumber, kUnitName, kChapterNumber, kChapterName, kListedNames };
+
+const char* NameOf(Listed name) {
+    switch (name) {
+        case kUnitNumber:
+            return "UNIT_NUMBER";
+        case kUnitName:
+            return "UNIT_NAME";
+        case kChapterNumber:
+            return "CHAPTER_NUMBER";
+        case kChapterName:
+            return "CHAPTER_NAME";
+        case kListedNames:
+            break;
+    }
+    return "";
+}
+
 // The file is visited in steps, not held: the list costs what it keeps, one
 // step of the file and the string being read, whatever the file's size. Only
-// the four names the list uses are looked at; the items are passed over.
+// the names the list uses are looked at; the items are passed over.
 void ReadUnit(unitListEntry* unit) {
-    static const std::vector<wxString> wanted = {"UNIT_NUMBER", "UNIT_NAME", "CHAPTER_NUMBER", "CHAPTER_NAME"};
-    enum : int { kUnitNumberAt, kUnitNameAt, kChapterNumberAt, kChapterNameAt };
+    static const std::vector<wxString> wanted = WantedNamesOf(kListedNames, NameOf);
     FileDB db;
     db.SetFileName(unit->filePath);
     db.VisitFileWanted(wanted, [unit](int name, const char* text, size_t length) {
-        switch (name) {
-            case kUnitNumberAt:
+        switch (Listed(name)) {
+            case kUnitNumber:
                 unit->number = ElementNumber(text, length);
                 break;
-            case kUnitNameAt:
+            case kUnitName:
                 unit->name = ListedName(text, length);
                 break;
-            case kChapterNumberAt: {
+            case kChapterNumber: {
                 chapterListEntry* chapter = new chapterListEntry;
                 chapter->number = ElementNumber(text, length);
                 if (unit->lastChapter)
@@ -80,10 +96,10 @@ void ReadUnit(unitListEntry* unit) {
                 unit->chapterCursor = chapter;
                 break;
             }
-            case kChapterNameAt:
+            case kChapterName:
                 if (unit->chapterCursor) unit->chapterCursor->name = ListedName(text, length);
                 break;
-            default:
+            case kListedNames:
                 break;
         }
     });
@@ -133,41 +149,4 @@ void FreeUnitList() {
 
 wxString ShownName(const wxString& name) {
     return name.length() > kShownNameLength ? name.Left(kShownNameLength) : name;
-}
-
-namespace {
-
-template <class Char>
-long ReadDecimalOf(const Char& at, size_t length) {
-    auto is = [&](size_t i, char c) { return at(i) == wchar_t(c); };
-    size_t i = 0;
-    while (i < length && (is(i, ' ') || is(i, '\t') || is(i, '\n') || is(i, '\r') || is(i, '\v') || is(i, '\f'))) ++i;
-    bool negative = false;
-    if (i < length && (is(i, '+') || is(i, '-'))) {
-        negative = is(i, '-');
-        ++i;
-    }
-    // Out of range saturates, as strtol does, instead of overflowing.
-    long value = 0;
-    for (; i < length && at(i) >= wchar_t('0') && at(i) <= wchar_t('9'); ++i) {
-        const int digit = int(at(i) - wchar_t('0'));
-        if (negative) {
-            value = value < (LONG_MIN + digit) / 10 ? LONG_MIN : value * 10 - digit;
-        } else {
-            value = value > (LONG_MAX - digit) / 10 ? LONG_MAX : value * 10 + digit;
-        }
-    }
-    return value;
-}
-
-}  // namespace
-
-long ReadDecimal(const wxString& text) {
-    return ReadDecimalOf([&text](size_t i) { return wchar_t(text[i].GetValue()); }, text.length());
-}
-
-long ReadDecimal(const char* text, size_t length) {
-    // Bytes of UTF-8: every byte of a character beyond ASCII is neither a
-    // digit, a sign nor white space, so it stops the number as that character would.
-    return ReadDecimalOf([text](size_t i) { return wchar_t(static_cast<unsigned char>(text[i])); }, length);
 }

@@ -33,9 +33,3 @@ void FreeUnitList();
 // cut.
 const size_t kShownNameLength = 256;
 wxString ShownName(const wxString& name);
-
-// A decimal long as the course files write it: leading white space skipped,
-// an optional sign and the digits after it, the rest ignored; 0 without digits.
-long ReadDecimal(const wxString& text);
-// The same over the bytes of UTF-8 text.
-long ReadDecimal(const char* text, size_t length);

@@ -1,7 +1,8 @@
-// The reader's decoding of names and values beyond plain ASCII, and files
-// larger than one read.
+// The reader's decoding of names and values beyond plain ASCII, files larger
+// than one read, and the numbers read from values.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,16 +15,10 @@ using namespace testbytes;
 
 namespace {
 
-using Elements = std::vector<std::pair<std::string, std::string>>;
-
 Elements ParseAll(const std::string& bytes) {
     FileDB db;
     db.ParseBytes(bytes.data(), bytes.size());
-    Elements out;
-    wxString name, value;
-    for (bool ok = db.GetFirstElement(name, value); ok; ok = db.GetNextElement(name, value))
-        out.emplace_back(name.utf8_string(), value.utf8_string());
-    return out;
+    return Walk(db);
 }
 
 const std::string kTag = "[ELEMENT_BEGIN]";
@@ -118,8 +113,9 @@ TEST(FileDBDecode, OnlyStrictUtf8IsTextOnEveryReadingPath) {
 
         const std::vector<wxString> names = {"UNIT_NAME", ""};
         Elements visited, cut;
+        const FileDB::ElementVisitor collect = CollectInto(visited, names);
         ASSERT_TRUE(db.VisitFileWanted(names, [&](int name, const char* text, size_t length) {
-            visited.emplace_back(names[size_t(name)].utf8_string(), DecodeElementText(text, length).utf8_string());
+            collect(name, text, length);
             if (name == 0) cut.emplace_back("UNIT_NAME", DecodeElementText(text, length, 1).utf8_string());
         }));
         Elements some;
@@ -146,11 +142,63 @@ TEST(FileDBDecode, FileLargerThanOneReadIsReadWhole) {
     FileDB db;
     ASSERT_EQ(db.SetFileName(dir.File("big.lzq", bytes)), 1);
     ASSERT_TRUE(db.ReadFile());
-    Elements out;
-    wxString name, value;
-    for (bool ok = db.GetFirstElement(name, value); ok; ok = db.GetNextElement(name, value))
-        out.emplace_back(name.utf8_string(), value.utf8_string());
-    EXPECT_EQ(out, expected);
+    EXPECT_EQ(Walk(db), expected);
+}
+
+struct DecimalCase {
+    const char* text;
+    long expected;
+};
+
+TEST(ReadDecimalTest, ReadsLeadingDecimal) {
+    const DecimalCase cases[] = {
+        {"7", 7},
+        {"07", 7},
+        {"abc", 0},
+        {"", 0},
+        {"  12", 12},
+        {"\t\n 3 4", 3},
+        {"-12x", -12},
+        {"+5", 5},
+        {"-", 0},
+        {"+-3", 0},
+        {"1.9", 1},
+        {"x5", 0},
+        {"99999999999999999999999", LONG_MAX},
+        {"-99999999999999999999999", LONG_MIN},
+    };
+    for (const DecimalCase& c : cases) EXPECT_EQ(ReadDecimal(c.text), c.expected) << '"' << c.text << '"';
+}
+
+// A value's number read from its bytes is the number of the decoded value
+// without its final character.
+TEST(ElementNumber, ReadsAsTheDecodedValueWould) {
+    const std::string cases[] = {"",
+                                 "7",
+                                 "12\n",
+                                 "12",
+                                 " \t-42\n",
+                                 "+5x",
+                                 "-",
+                                 "99999999999999999999\n",
+                                 "-99999999999999999999\n",
+                                 "3\xE0\xB8\xAA",
+                                 "34\xE0\xB8\xAA",
+                                 "\xE0\xB8\xAA"
+                                 "5\n",
+                                 "5\xFF\n",
+                                 "5\xC0\x80\n",
+                                 "12\xF0\x9F\x98\x80",
+                                 "\n\n9\n",
+                                 "1 2\n",
+                                 "00012\n"};
+    for (const std::string& c : cases) {
+        const wxString decoded = DecodeElementText(c.data(), c.size());
+        EXPECT_EQ(ElementNumber(c.data(), c.size()), ReadDecimal(ElementValue(decoded))) << c;
+    }
+    EXPECT_EQ(ElementNumber("12\n", 3), 12);
+    EXPECT_EQ(ElementNumber("5\xFF\n", 3), 0);  // not UTF-8: reads as ""
+    EXPECT_EQ(ElementNumber("34\xE0\xB8\xAA", 5), 34);
 }
 
 }  // namespace

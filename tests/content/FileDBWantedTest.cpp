@@ -32,9 +32,7 @@ Elements FullThenFiltered(const std::string& bytes, const Names& wanted) {
 // The same elements met by a visit, none held, each value decoded after.
 Elements Visited(const std::string& bytes, const Names& wanted) {
     Elements out;
-    FileDB::VisitWantedBytes(bytes.data(), bytes.size(), wanted, [&](int name, const char* text, size_t length) {
-        out.emplace_back(wanted[size_t(name)].utf8_string(), DecodeElementText(text, length).utf8_string());
-    });
+    FileDB::VisitWantedBytes(bytes.data(), bytes.size(), wanted, CollectInto(out, wanted));
     return out;
 }
 
@@ -213,9 +211,7 @@ TEST(FileDBWanted, AFileVisitedInStepsMeetsWhatItsBytesGive) {
         FileDB db;
         ASSERT_EQ(db.SetFileName(path), 1);
         Elements seen;
-        EXPECT_TRUE(db.VisitFileWanted(wanted, [&](int name, const char* text, size_t length) {
-            seen.emplace_back(wanted[size_t(name)].utf8_string(), DecodeElementText(text, length).utf8_string());
-        }));
+        EXPECT_TRUE(db.VisitFileWanted(wanted, CollectInto(seen, wanted)));
         const Elements expected = Visited(bytes, wanted);
         // Compared whole, but not printed whole: some values are 300 KB long.
         EXPECT_TRUE(seen == expected) << "file " << round << ": " << seen.size() << " elements met, " << expected.size()

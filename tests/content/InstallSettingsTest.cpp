@@ -192,4 +192,62 @@ TEST_F(InstallSettingsFile, WhatIsNotARegularFileIsUnreadable) {
     ExpectMissing("no file", "settings file '");
 }
 
+// An environment variable set or unset for one scope, as it was after.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name(name), had(wxGetEnv(name, &old)) {
+        if (value)
+            wxSetEnv(name, value);
+        else
+            wxUnsetEnv(name);
+    }
+    ~ScopedEnv() {
+        if (had)
+            wxSetEnv(name, old);
+        else
+            wxUnsetEnv(name);
+    }
+
+private:
+    const char* name;
+    wxString old;
+    bool had;
+};
+
+// XDG folders that are not absolute count as unset, so the settings file and
+// the lock are the same whatever the working directory: two starts from two
+// folders meet one lock.
+TEST(XdgFolders, OnlyAnAbsoluteFolderCounts) {
+    TempFolder home;
+    const wxString h = home.path;
+    ScopedEnv homeVar("HOME", h.utf8_str());
+    struct Case {
+        const char* config;
+        const char* runtime;
+        const char* cache;
+        wxString settings, lock;
+    };
+    const Case cases[] = {
+        {"/etc/xdg-config", "/run/user/7", "/c", "/etc/xdg-config/Velmorandix.conf", "/run/user/7"},
+        {"/some/config", nullptr, "/some/cache", "/some/config/Velmorandix.conf", "/some/cache"},
+        {nullptr, nullptr, nullptr, h + "/.config/Velmorandix.conf", h + "/.cache"},
+        {"", "", "", h + "/.config/Velmorandix.conf", h + "/.cache"},
+        {"config", "run", "/c", h + "/.config/Velmorandix.conf", "/c"},
+        {"./config", "../run", "cache", h + "/.config/Velmorandix.conf", h + "/.cache"},
+        {"~/config", "~/run", nullptr, h + "/.config/Velmorandix.conf", h + "/.cache"},
+    };
+    const wxString start = wxGetCwd();
+    for (const Case& c : cases) {
+        ScopedEnv config("XDG_CONFIG_HOME", c.config), runtime("XDG_RUNTIME_DIR", c.runtime),
+            cache("XDG_CACHE_HOME", c.cache);
+        const char* what = c.config ? c.config : "(unset)";
+        for (const wxString& folder : {start, h}) {
+            ASSERT_TRUE(wxSetWorkingDirectory(folder));
+            EXPECT_EQ(SettingsFilePath(), c.settings) << what << " from " << folder;
+            EXPECT_EQ(LockFolder(), c.lock) << what << " from " << folder;
+        }
+    }
+    wxSetWorkingDirectory(start);
+}
+
 }  // namespace

@@ -228,34 +228,20 @@ TEST(RecordingTones, AVoiceWithoutTonesFailsTheChecks) {
     EXPECT_LE(passed, 2) << "the tone checks cannot tell a toneless voice from a tonal one";
 }
 
-// Every recording the course names, from the list the compiler makes: a
+// Every recording the build speaks, from the list its compiler made: a
 // valid wave of 16-bit mono PCM, as long as its syllables need.
 TEST(RecordingTones, EveryRecordingIsAWholeWaveOfAPlausibleLength) {
-    TempFolder dir;
-    const std::string root = dir.path.utf8_string();
-    std::string command = "'" + std::string(VELMOR_COURSEC) + "' --recordings '" + root + "/list.tsv' '" + root + "'";
-    for (const char* src : {"units/Unit01.txt", "units/Unit02.txt", "units/Unit04.txt", "units/UnitC01.txt",
-                            "reference/thaiAlphabet.txt", "reference/thaiVowels.txt", "reference/thaiTones.txt"})
-        command += " '" + kSource + "/" + src + "'";
-    ASSERT_EQ(Shell(command), 0);
-    std::ifstream list(root + "/list.tsv");
-    std::string line;
     int recordings = 0;
-    while (std::getline(list, line)) {
-        std::istringstream fields(line);
-        std::string name, input;
-        std::getline(fields, name, '\t');
-        std::getline(fields, input, '\t');
-        // One token per syllable, split by blanks.
-        int syllables = 0;
-        for (size_t i = 0; i < input.size(); ++i) syllables += input[i] != ' ' && (i == 0 || input[i - 1] == ' ');
-        ASSERT_GT(syllables, 0) << line;
+    for (const recording::Listed& l : recording::CourseRecordings()) {
+        const std::string& name = l.file;
+        const size_t syllables = recording::Tokens(l.input).size();
+        ASSERT_GT(syllables, 0u) << name << "\t" << l.input;
         const pitch::Wave w = pitch::ReadWave(kData + "/" + name);
         ASSERT_TRUE(w.valid) << name << ": " << w.fault;
         EXPECT_EQ(w.channels, 1) << name;
         EXPECT_EQ(w.bits, 16) << name;
-        EXPECT_GE(w.Seconds(), 0.1 + 0.08 * syllables) << name << ", " << syllables << " syllables";
-        EXPECT_LE(w.Seconds(), 0.3 + 0.6 * syllables) << name << ", " << syllables << " syllables";
+        EXPECT_GE(w.Seconds(), 0.1 + 0.08 * double(syllables)) << name << ", " << syllables << " syllables";
+        EXPECT_LE(w.Seconds(), 0.3 + 0.6 * double(syllables)) << name << ", " << syllables << " syllables";
         ++recordings;
     }
     EXPECT_GT(recordings, 44 + 28 + 14);
@@ -302,34 +288,9 @@ Group GroupOf(const std::string& file) {
     return Group::Units;
 }
 
-struct HeardSyllable {
-    const Listed* recording;
-    syllables::Marked marked;
-    syllables::Heard heard;
-    size_t wordsLeft;  // syllables after it in its recording
-};
+using HeardSyllable = recording::CourseSyllable;
 
-// Every syllable of every course recording, split and measured once.
-const std::vector<HeardSyllable>& CourseSyllables(std::string& faults) {
-    static std::string splitFaults;
-    static const std::vector<HeardSyllable> all = [] {
-        std::vector<HeardSyllable> out;
-        for (const Listed& l : CourseRecordings()) {
-            const std::vector<syllables::Marked> marked = syllables::ReadPhonics(l.phonemic);
-            const syllables::Recording r = syllables::Split(kData + "/" + l.file, marked.size());
-            if (r.syllables.size() != marked.size()) {
-                splitFaults += l.file + " (" + l.phonemic + "): " + std::to_string(r.syllables.size()) + " of " +
-                               std::to_string(marked.size()) + " syllables heard\n";
-                continue;
-            }
-            for (size_t i = 0; i < marked.size(); ++i)
-                out.push_back({&l, marked[i], r.syllables[i], marked.size() - 1 - i});
-        }
-        return out;
-    }();
-    faults = splitFaults;
-    return all;
-}
+const std::string& FileOf(const HeardSyllable& s) { return CourseRecordings()[s.recording].file; }
 
 // The speaker's mid level: the median level of the syllables marked mid.
 double MidLevel(const std::vector<HeardSyllable>& all) {
@@ -353,9 +314,8 @@ std::string Semis(double mid, double hz) {
 // differ by name.
 TEST(SyllableTones, EverySyllableOfTheCourseHasItsMarkedTone) {
     ASSERT_FALSE(CourseRecordings().empty());
-    std::string splitFaults;
-    const std::vector<HeardSyllable>& all = CourseSyllables(splitFaults);
-    if (!splitFaults.empty()) ADD_FAILURE() << splitFaults;
+    const std::vector<HeardSyllable>& all = recording::SplitCourse().syllables;
+    if (!recording::SplitCourse().faults.empty()) ADD_FAILURE() << recording::SplitCourse().faults;
     const double mid = MidLevel(all);
     ASSERT_GT(mid, 0);
     std::cout << "speaker's mid level " << mid << " Hz\n";
@@ -364,7 +324,7 @@ TEST(SyllableTones, EverySyllableOfTheCourseHasItsMarkedTone) {
         int right = 0, total = 0;
         std::string wrong;
         for (const HeardSyllable& s : all) {
-            if (GroupOf(s.recording->file) != group) continue;
+            if (GroupOf(FileOf(s)) != group) continue;
             syllables::Tone heard = syllables::Tone::Mid;
             const bool measured = syllables::Classify(s.heard, mid, heard);
             ++table[int(s.marked.tone)][measured ? int(heard) : 5];
@@ -373,8 +333,9 @@ TEST(SyllableTones, EverySyllableOfTheCourseHasItsMarkedTone) {
                 ++right;
                 continue;
             }
-            wrong += "  " + s.recording->file + " " + s.recording->thai + " '" + s.marked.text + "' of '" +
-                     s.recording->phonemic + "': " + (measured ? syllables::Name(heard) : "too short") + ", start " +
+            const Listed& l = CourseRecordings()[s.recording];
+            wrong += "  " + l.file + " " + l.thai + " '" + s.marked.text + "' of '" + l.phonemic +
+                     "': " + (measured ? syllables::Name(heard) : "too short") + ", start " +
                      Semis(mid, s.heard.start) + " low " + Semis(mid, s.heard.low) + " peak " +
                      Semis(mid, s.heard.peak) + " end " + Semis(mid, s.heard.end0) + " st\n";
         }
@@ -395,8 +356,7 @@ TEST(SyllableTones, EverySyllableOfTheCourseHasItsMarkedTone) {
 // The rising tone in every position: it dips, then climbs well above the
 // mid level, before another syllable as at the end.
 TEST(SyllableTones, TheRisingToneRisesBeforeAnotherSyllableAndAtTheEnd) {
-    std::string splitFaults;
-    const std::vector<HeardSyllable>& all = CourseSyllables(splitFaults);
+    const std::vector<HeardSyllable>& all = recording::SplitCourse().syllables;
     const double mid = MidLevel(all);
     ASSERT_GT(mid, 0);
     for (const bool last : {false, true}) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -33,7 +34,24 @@ struct Frames {
 struct Analysis {
     Frames f0, f0cc, hnr, f1, f2;  // f0 (autocorrelation and cross-correlation) 0 and hnr -200 where
                                    // unvoiced, formants 0 where none
+    Frames f0s75, f0s60;           // the standard pitch analysis with floors of 75 and 60 Hz
+    Frames hnr5;                   // harmonics-to-noise every 5 ms over one period
+    Frames db;                     // intensity every 5 ms, dB
     std::vector<double> pulses;    // the glottal pulses' times, s
+
+    Frames* Kind(const std::string& kind) {
+        for (auto& [name, frames] : std::initializer_list<std::pair<const char*, Frames*>>{{"f0", &f0},
+                                                                                           {"f0cc", &f0cc},
+                                                                                           {"hnr", &hnr},
+                                                                                           {"f1", &f1},
+                                                                                           {"f2", &f2},
+                                                                                           {"f0s75", &f0s75},
+                                                                                           {"f0s60", &f0s60},
+                                                                                           {"hnr5", &hnr5},
+                                                                                           {"db", &db}})
+            if (kind == name) return frames;
+        return nullptr;
+    }
 };
 
 // Every file through tests/content/recording-voice.praat; empty when Praat
@@ -55,8 +73,9 @@ inline std::vector<Analysis> Analyse(const std::vector<std::string>& paths) {
     double first = 0, step = 0;
     while (frames >> i >> kind >> first >> step) {
         if (i < 1 || i > out.size()) return {};
-        Analysis& a = out[i - 1];
-        Frames& f = kind == "f0" ? a.f0 : kind == "f0cc" ? a.f0cc : kind == "hnr" ? a.hnr : kind == "f1" ? a.f1 : a.f2;
+        Frames* known = out[i - 1].Kind(kind);
+        if (!known) return {};
+        Frames& f = *known;
         f.first = first;
         f.step = step;
         std::ifstream values(root + "/" + std::to_string(i) + "." + kind);
@@ -73,35 +92,109 @@ inline std::vector<Analysis> Analyse(const std::vector<std::string>& paths) {
     return out;
 }
 
-// Integrated loudness in LUFS: the two K-weighting filters (a high shelf
-// near 1.7 kHz and a high-pass near 38 Hz, at any sampling rate), mean
-// squares over 400 ms blocks every 100 ms, an absolute gate at -70 LUFS and
-// a relative one 10 LU under the loudness of the blocks left. A recording
-// shorter than a block is one block.
+// The engine's own voice: each distinct syllable of the build's input, said
+// by the speech engine alone as the build asks it (its options read from
+// the build's script) and measured as the recordings are. A syllable is
+// keyed by its engine table, phonemes and tone; the voice is flat but for
+// the rising tone, asked as a question.
+struct EngineVoice {
+    std::map<std::string, size_t> index;  // key -> analyses, waves
+    std::vector<Analysis> analyses;
+    std::vector<pitch::Wave> waves;
+    std::string fault;
+};
+
+inline std::string EngineKey(const std::string& token) {
+    std::istringstream fields(token);
+    std::string table, phonemes, tone;
+    std::getline(fields, table, '/');
+    std::getline(fields, phonemes, '/');
+    std::getline(fields, tone, '/');
+    return table + "/" + phonemes + (tone == "R" ? "?" : "");
+}
+
+inline EngineVoice SpeakAlone(const std::vector<std::string>& tokens) {
+    EngineVoice e;
+    contenttest::TempFolder dir;
+    const std::string root = dir.path.utf8_string();
+    std::vector<std::string> paths;
+    {
+        std::ofstream jobs(root + "/jobs.txt");
+        for (const std::string& token : tokens) {
+            const std::string key = EngineKey(token);
+            if (e.index.count(key)) continue;
+            if (key.find_first_of("\"$`\\ ") != std::string::npos) {
+                e.fault = "cannot quote the engine input '" + key + "'";
+                return e;
+            }
+            const size_t slash = key.find('/');
+            const bool question = key.back() == '?';
+            const std::string phonemes = key.substr(slash + 1, key.size() - slash - 1 - (question ? 1 : 0));
+            e.index[key] = paths.size();
+            paths.push_back(root + "/" + std::to_string(paths.size()) + ".wav");
+            jobs << key.substr(0, slash) << " " << paths.back() << " \"[[" << phonemes << "]]" << (question ? "?" : "")
+                 << "\"\n";
+        }
+    }
+    const std::string script = recording::kSource + "/make-recordings.sh";
+    const std::string command = "cd '" + root + "' && eval \"$(grep '^engine=' '" + script +
+                                "')\" && [ -n \"$engine\" ] && export engine && xargs -P 3 -L 1 sh -c "
+                                "'espeak-ng -v \"$0\" $engine -w \"$1\" \"$2\"' <jobs.txt";
+    if (recording::Shell(command) != 0) {
+        e.fault = "the engine did not speak the syllables alone";
+        return e;
+    }
+    e.analyses = Analyse(paths);
+    if (e.analyses.size() != paths.size()) {
+        e.fault = "Praat measured " + std::to_string(e.analyses.size()) + " of the engine's " +
+                  std::to_string(paths.size()) + " syllables";
+        return e;
+    }
+    for (const std::string& p : paths) e.waves.push_back(pitch::ReadWave(p));
+    return e;
+}
+
+// Integrated loudness in LUFS as broadcast meters measure it: the
+// K-weighting, mean squares over 400 ms blocks every 100 ms, an absolute
+// gate at -70 LUFS and a relative one 10 LU under the loudness of the
+// blocks left. A recording shorter than a block is one block.
+//
+// The K-weighting is published as two biquads at 48 kHz (a high shelf, then
+// a high-pass). At another rate each is taken back to the analogue filter
+// it was made from and made again for that rate, the frequency axis matched
+// at 997 Hz, where the meter is calibrated.
+struct Biquad {
+    double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double operator()(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        return y;
+    }
+};
+
+inline Biquad KWeightingStage(int stage, double fs) {
+    static const double kPublished[2][5] = {
+        {1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241, 0.73248077421585},
+        {1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621},
+    };
+    const double* p = kPublished[stage];
+    const double c = 2 * 48000.0;
+    // s-plane polynomials (s^2, s, 1) of the published filter.
+    const double num[3] = {p[0] - p[1] + p[2], 2 * c * (p[0] - p[2]), c * c * (p[0] + p[1] + p[2])};
+    const double den[3] = {1 - p[3] + p[4], 2 * c * (1 - p[4]), c * c * (1 + p[3] + p[4])};
+    const double k = c * std::tan(M_PI * 997 / 48000) / std::tan(M_PI * 997 / fs);
+    auto z = [&](const double* q, int i) {
+        return i == 0   ? q[0] * k * k + q[1] * k + q[2]
+               : i == 1 ? 2 * (q[2] - q[0] * k * k)
+                        : q[0] * k * k - q[1] * k + q[2];
+    };
+    const double a0 = z(den, 0);
+    return {z(num, 0) / a0, z(num, 1) / a0, z(num, 2) / a0, z(den, 1) / a0, z(den, 2) / a0};
+}
+
 inline double IntegratedLoudness(const pitch::Wave& w) {
     const double fs = w.rate;
-    struct Biquad {
-        double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-        double operator()(double x) {
-            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-            x2 = x1, x1 = x, y2 = y1, y1 = y;
-            return y;
-        }
-    };
-    Biquad shelf{}, highPass{};
-    {
-        const double f0 = 1681.974450955533, gain = 3.999843853973347, q = 0.7071752369554196;
-        const double k = std::tan(M_PI * f0 / fs), vh = std::pow(10.0, gain / 20),
-                     vb = std::pow(vh, 0.4996667741545416);
-        const double a0 = 1 + k / q + k * k;
-        shelf = {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-                 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
-    }
-    {
-        const double f0 = 38.13547087602444, q = 0.5003270373238773;
-        const double k = std::tan(M_PI * f0 / fs), a0 = 1 + k / q + k * k;
-        highPass = {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
-    }
+    Biquad shelf = KWeightingStage(0, fs), highPass = KWeightingStage(1, fs);
     std::vector<double> y(w.samples.size());
     for (size_t i = 0; i < y.size(); ++i) y[i] = highPass(shelf(w.samples[i]));
     const size_t block = std::min(y.size(), size_t(0.4 * fs)), hop = size_t(0.1 * fs);

@@ -25,6 +25,8 @@ using syllables::Tone;
 struct Syllable {
     size_t recording = 0;  // in Course::listed
     std::string plain;     // the phonics without tone marks
+    std::string token;     // the engine's input for it
+    syllables::Marked marked;
     Tone tone = Tone::Mid;
     bool stopFinal = false, longVowel = false, voicedOnset = false, stopInitial = false;
     bool lastOfWord = false, lastOfRecording = false;
@@ -41,46 +43,6 @@ struct Course {
     std::string faults;
 };
 
-// The phonics of one syllable in plain letters: a marked vowel letter as
-// its base letter.
-std::string Plain(const std::string& text) {
-    static const std::map<std::string, char> kBase = {{"à", 'a'}, {"á", 'a'}, {"â", 'a'}, {"ǎ", 'a'}, {"è", 'e'},
-                                                      {"é", 'e'}, {"ê", 'e'}, {"ě", 'e'}, {"ì", 'i'}, {"í", 'i'},
-                                                      {"î", 'i'}, {"ǐ", 'i'}, {"ò", 'o'}, {"ó", 'o'}, {"ô", 'o'},
-                                                      {"ǒ", 'o'}, {"ù", 'u'}, {"ú", 'u'}, {"û", 'u'}, {"ǔ", 'u'}};
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            out += char(c);
-            ++i;
-            continue;
-        }
-        const size_t n = c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        const auto it = kBase.find(text.substr(i, n));
-        if (it != kBase.end()) out += it->second;
-        i += n;  // a combining mark adds no letter
-    }
-    return out;
-}
-
-bool VoicedInitial(const std::string& plain) {
-    if (plain.compare(0, 2, "bp") == 0 || plain.compare(0, 2, "dt") == 0) return false;
-    return plain.find_first_of("bdlmnrwy") == 0;
-}
-
-// A stop or an affricate first: g, k, bp, p, ph, dt, t, th, kh, j, ch.
-bool StopInitial(const std::string& plain) {
-    if (plain.compare(0, 2, "bp") == 0 || plain.compare(0, 2, "dt") == 0 || plain.compare(0, 2, "ch") == 0) return true;
-    return plain.find_first_of("gjkpt") == 0;
-}
-
-bool LongVowel(const std::string& plain) {
-    for (const char* pair : {"aa", "ee", "ii", "oo", "uu"})
-        if (plain.find(pair) != std::string::npos) return true;
-    return false;
-}
-
 const Course& TheCourse() {
     static const Course course = [] {
         Course c;
@@ -93,41 +55,30 @@ const Course& TheCourse() {
                        " recordings\n";
             return c;
         }
-        for (size_t r = 0; r < c.listed.size(); ++r) {
-            const recording::Listed& l = c.listed[r];
-            c.waves.push_back(pitch::ReadWave(paths[r]));
-            const std::vector<syllables::Marked> marked = syllables::ReadPhonics(l.phonemic);
-            const syllables::Recording heard = syllables::Split(paths[r], marked.size());
-            if (heard.syllables.size() != marked.size()) {
-                c.faults += l.file + ": " + std::to_string(heard.syllables.size()) + " of " +
-                            std::to_string(marked.size()) + " syllables heard\n";
-                continue;
+        for (const std::string& p : paths) c.waves.push_back(pitch::ReadWave(p));
+        const recording::CourseSplit& split = recording::SplitCourse();
+        c.faults = split.faults;
+        for (const recording::CourseSyllable& heard : split.syllables) {
+            Syllable s;
+            s.recording = heard.recording;
+            s.marked = heard.marked;
+            s.token = heard.token;
+            s.plain = heard.marked.plain;
+            s.tone = heard.marked.tone;
+            s.stopFinal = heard.marked.stopFinal;
+            s.longVowel = heard.marked.longVowel;
+            s.voicedOnset = heard.marked.VoicedInitial();
+            s.stopInitial = heard.marked.StopInitial();
+            s.lastOfWord = heard.marked.lastOfWord;
+            s.lastOfRecording = heard.marked.last;
+            // Frame k of the split covers 10 ms from k * 10 ms, centred 12.5 ms on.
+            s.from = double(heard.heard.begin) * 0.01 + 0.0125;
+            s.to = double(heard.heard.end) * 0.01 + 0.0125;
+            for (double t = s.from; t < s.to - 1e-6; t += 0.01) {
+                const double f = c.analyses[s.recording].f0.At(t, 0);
+                if (f > 0) s.times.push_back(t), s.f0.push_back(f);
             }
-            // Word ends: a blank after the syllable, or the end of the form.
-            std::vector<bool> wordEnd;
-            for (size_t i = 0; i < l.phonemic.size(); ++i)
-                if (l.phonemic[i] == ' ' || l.phonemic[i] == '-') wordEnd.push_back(l.phonemic[i] == ' ');
-            wordEnd.push_back(true);
-            for (size_t i = 0; i < marked.size(); ++i) {
-                Syllable s;
-                s.recording = r;
-                s.plain = Plain(marked[i].text);
-                s.tone = marked[i].tone;
-                s.stopFinal = marked[i].stopFinal;
-                s.longVowel = LongVowel(s.plain);
-                s.voicedOnset = VoicedInitial(s.plain);
-                s.stopInitial = StopInitial(s.plain);
-                s.lastOfWord = i < wordEnd.size() && wordEnd[i];
-                s.lastOfRecording = i + 1 == marked.size();
-                // Frame k of the split covers 10 ms from k * 10 ms, centred 12.5 ms on.
-                s.from = double(heard.syllables[i].begin) * 0.01 + 0.0125;
-                s.to = double(heard.syllables[i].end) * 0.01 + 0.0125;
-                for (double t = s.from; t < s.to - 1e-6; t += 0.01) {
-                    const double f = c.analyses[r].f0.At(t, 0);
-                    if (f > 0) s.times.push_back(t), s.f0.push_back(f);
-                }
-                c.syllables.push_back(s);
-            }
+            c.syllables.push_back(s);
         }
         return c;
     }();
@@ -145,6 +96,14 @@ std::string Fixed(double v, int digits = 1) {
     s.precision(digits);
     s << v;
     return s.str();
+}
+
+double Largest(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+double Mean(const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0 : sum / double(v.size());
 }
 
 #define REQUIRE_COURSE(c)                                      \
@@ -221,8 +180,7 @@ TEST(RecordingVoice, TheVoiceNeverBreaksInsideASyllable) {
         }
         if (longest > 0) {
             ++broken;
-            why += "  " + Name(c, s) + ": no voice for " + Fixed(1000 * longest, 0) + " ms to " + Fixed(at, 2) +
-                   " s\n";
+            why += "  " + Name(c, s) + ": no voice for " + Fixed(1000 * longest, 0) + " ms to " + Fixed(at, 2) + " s\n";
         }
     }
     std::cout << checked << " syllables with voice, " << broken << " with a break in it\n";
@@ -263,9 +221,8 @@ TEST(RecordingVoice, AVoicedOnsetStartsOnItsContour) {
         const double period[3] = {p[i + 1] - p[i], p[i + 2] - p[i + 1], p[i + 3] - p[i + 2]};
         if (*std::max_element(period, period + 3) > 1.0 / 75) continue;  // not yet a voice
         ++onsets;
-        const double step =
-            std::max(std::abs(pitch::Semitones(1 / period[0], 1 / period[1])),
-                     std::abs(pitch::Semitones(1 / period[1], 1 / period[2])));
+        const double step = std::max(std::abs(pitch::Semitones(1 / period[0], 1 / period[1])),
+                                     std::abs(pitch::Semitones(1 / period[1], 1 / period[2])));
         if (step > 3) {
             ++stepping;
             why += "  " + Name(c, s) + ": " + Fixed(1 / period[0], 0) + ", " + Fixed(1 / period[1], 0) + ", " +
@@ -402,6 +359,33 @@ TEST(RecordingVoice, TheVowelsAreWhereThaiHasThem) {
 
 // ---- loudness ----
 
+pitch::Wave Sine(double hz, double amplitude, int rate, double seconds) {
+    pitch::Wave w;
+    w.valid = true;
+    w.rate = rate;
+    w.channels = 1;
+    w.bits = 16;
+    for (size_t i = 0; i < size_t(seconds * rate); ++i)
+        w.samples.push_back(amplitude * std::sin(2 * M_PI * hz * double(i) / rate));
+    return w;
+}
+
+// The meter reads the standard's reference, a 997 Hz sine of amplitude 0.1,
+// as -23.0 LUFS at any rate, and weights other frequencies at the
+// recordings' rates as the published filter does at 48 kHz.
+TEST(RecordingVoice, TheLoudnessMeterReadsTheStandardsReference) {
+    for (const int rate : {48000, 44100, 22050, 16000})
+        EXPECT_NEAR(voice::IntegratedLoudness(Sine(997, 0.1, rate, 3)), -23.0, 0.05) << rate << " Hz";
+    for (const double hz : {40.0, 100.0, 500.0, 1500.0, 3000.0, 6000.0}) {
+        const double published = voice::IntegratedLoudness(Sine(hz, 0.1, 48000, 3));
+        for (const int rate : {22050, 16000})
+            EXPECT_NEAR(voice::IntegratedLoudness(Sine(hz, 0.1, rate, 3)), published, 0.1) << hz << " Hz at " << rate;
+    }
+    // The shelf lifts the highs by about 4 dB, the high-pass cuts the lows.
+    EXPECT_NEAR(voice::IntegratedLoudness(Sine(6000, 0.1, 48000, 3)), -23.0 - 0.69 + 4.0, 0.3);
+    EXPECT_LT(voice::IntegratedLoudness(Sine(30, 0.1, 48000, 3)), -24.0);
+}
+
 TEST(RecordingVoice, EveryRecordingIsEquallyLoud) {
     REQUIRE_COURSE(c);
     double lo = 1e9, hi = -1e9, loudestPeak = -120;
@@ -422,16 +406,15 @@ TEST(RecordingVoice, EveryRecordingIsEquallyLoud) {
 
 // ---- delivery ----
 
-// Inside a word the syllables follow one another without digital silence;
-// only the closure of a stop (a final one, or a stop or affricate that
-// opens the next syllable) is silent, and briefly.
-TEST(RecordingDelivery, TheSyllablesOfAWordJoinWithoutSilence) {
-    REQUIRE_COURSE(c);
-    int joins = 0, silent = 0;
-    std::string why;
+// The joins of one recording's syllables, inside words or between them,
+// with more digital silence than a stop's closure (a final stop, or a stop
+// or affricate opening the next syllable) may have: 80 ms there, else 5.
+int SilentJoins(const Course& c, bool betweenWords, int& joins, std::string& why,
+                std::vector<double>* lengths = nullptr) {
+    int silent = 0;
     for (size_t i = 0; i + 1 < c.syllables.size(); ++i) {
         const Syllable &a = c.syllables[i], &b = c.syllables[i + 1];
-        if (a.recording != b.recording || a.lastOfWord || a.times.empty() || b.times.empty()) continue;
+        if (a.recording != b.recording || a.lastOfWord != betweenWords || a.times.empty() || b.times.empty()) continue;
         ++joins;
         const pitch::Wave& w = c.waves[a.recording];
         const size_t from = size_t(a.times.back() * w.rate), to = size_t(b.times.front() * w.rate);
@@ -439,13 +422,39 @@ TEST(RecordingDelivery, TheSyllablesOfAWordJoinWithoutSilence) {
         for (const auto& [s, e] : voice::DigitalSilences(w, 1))
             if (e > from && s < to) longest = std::max(longest, std::min(e, to) - std::max(s, from));
         const double ms = 1000.0 * double(longest) / w.rate;
+        if (lengths) lengths->push_back(ms);
         if (ms >= (a.stopFinal || b.stopInitial ? 80 : 5)) {
             ++silent;
             why += "  " + Name(c, a) + ": " + Fixed(ms, 0) + " ms of digital silence before the next syllable\n";
         }
     }
+    return silent;
+}
+
+// Inside a word the syllables follow one another without digital silence;
+// only the closure of a stop is silent, and briefly.
+TEST(RecordingDelivery, TheSyllablesOfAWordJoinWithoutSilence) {
+    REQUIRE_COURSE(c);
+    int joins = 0;
+    std::string why;
+    const int silent = SilentJoins(c, false, joins, why);
     std::cout << joins << " joins inside words, " << silent << " with digital silence\n";
     EXPECT_GT(joins, 100);
+    EXPECT_EQ(silent, 0) << why;
+}
+
+// The words of a phrase join as the syllables of a word do.
+TEST(RecordingDelivery, DISABLED_TheWordsOfAPhraseJoinWithoutSilence) {
+    REQUIRE_COURSE(c);
+    int joins = 0;
+    std::string why;
+    std::vector<double> ms;
+    const int silent = SilentJoins(c, true, joins, why, &ms);
+    std::sort(ms.begin(), ms.end());
+    std::cout << joins << " joins between words, " << silent << " with digital silence; the longest silence at each "
+              << Fixed(ms.empty() ? 0 : ms.front(), 0) << " to " << Fixed(Largest(ms), 0) << " ms, median "
+              << Fixed(voice::Median(ms), 0) << "\n";
+    EXPECT_GT(joins, 50);
     EXPECT_EQ(silent, 0) << why;
 }
 
@@ -491,6 +500,434 @@ TEST(RecordingDelivery, PhrasesAtThreeSyllablesASecondWithTheirLengths) {
     EXPECT_GT(rates.size(), 30u);
     EXPECT_GE(voice::Median(rates), 3.0);
     EXPECT_EQ(slow, "") << "phrases slower than two and a half syllables a second:\n" << slow;
+}
+
+// ---- the voice through the contour, as Praat's standard analyses hear it ----
+//
+// These measures describe the voice as the next recordings must make it; the
+// recordings of today fail them, so they run on request
+// (--gtest_also_run_disabled_tests) until the recordings pass.
+
+// The intensity frames [from, to) of a syllable, and their peak.
+double PeakDbIn(const voice::Analysis& a, double from, double to) {
+    double peak = -300;
+    for (double t = from; t < to; t += a.db.step) peak = std::max(peak, a.db.At(t, -300));
+    return peak;
+}
+
+// Loud: within 10 dB of the syllable's peak.
+constexpr double kLoudRange = 10;
+
+// The longest stretch (s) without pitch inside the syllable's loud voice:
+// from its first to its last frame with pitch among the loud frames.
+double LongestBreak(const voice::Analysis& a, const voice::Frames& f0, double from, double to) {
+    const double peak = PeakDbIn(a, from, to);
+    std::vector<int> state;  // per loud frame in order: 1 voiced, 0 unvoiced; -1 a quiet frame
+    for (size_t k = 0; k < f0.v.size(); ++k) {
+        const double t = f0.first + f0.step * double(k);
+        if (t < from || t >= to) continue;
+        state.push_back(a.db.At(t, -300) < peak - kLoudRange ? -1 : f0.v[k] > 0 ? 1 : 0);
+    }
+    const auto first = std::find(state.begin(), state.end(), 1);
+    const auto last = std::find(state.rbegin(), state.rend(), 1);
+    if (first == state.end()) return 0;
+    double longest = 0, run = 0;
+    for (auto it = first; it != last.base(); ++it) {
+        run = *it == 0 ? run + f0.step : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// The harmonics-to-noise ratio of a syllable's loud voiced frames.
+struct Periodicity {
+    int frames = 0, rough = 0;  // loud voiced frames, those under 5 dB
+    double mean = 0;            // dB
+    bool Hoarse() const { return frames > 0 && rough > 0.2 * frames; }
+};
+
+Periodicity PeriodicityIn(const voice::Analysis& a, double from, double to) {
+    Periodicity p;
+    const double peak = PeakDbIn(a, from, to);
+    double sum = 0;
+    for (size_t k = 0; k < a.hnr5.v.size(); ++k) {
+        const double t = a.hnr5.first + a.hnr5.step * double(k), h = a.hnr5.v[k];
+        if (t < from || t >= to || h < -100 || a.db.At(t, -300) < peak - kLoudRange) continue;
+        ++p.frames;
+        p.rough += h < 5;
+        sum += h;
+    }
+    if (p.frames) p.mean = sum / p.frames;
+    return p;
+}
+
+// The fastest F0 movement over 30 ms inside the voice (both trackers
+// agreeing, each voiced stretch less its edge frames), against the top
+// speed of a voice for a movement of that size: d semitones rising at
+// 10.8 + 5.6 d st/s, falling at 8.9 + 6.2 d. A movement runs from one
+// turning point of the contour to the next, turning where it goes back by
+// 0.3 st or more.
+struct Speed {
+    double peak = 0;   // st/s
+    double ratio = 0;  // the largest speed against its limit
+};
+
+Speed PeakSpeed(const voice::Frames& agreed, double from, double to) {
+    Speed out;
+    std::vector<std::vector<double>> stretches(1);
+    for (size_t k = 0; k < agreed.v.size(); ++k) {
+        const double t = agreed.first + agreed.step * double(k);
+        if (t < from || t >= to) continue;
+        if (agreed.v[k] > 0)
+            stretches.back().push_back(12 * std::log2(agreed.v[k] / 100));
+        else if (!stretches.back().empty())
+            stretches.emplace_back();
+    }
+    const size_t window = size_t(std::lround(0.03 / agreed.step));
+    for (std::vector<double> x : stretches) {
+        if (x.size() < window + 3) continue;
+        x = std::vector<double>(x.begin() + 1, x.end() - 1);
+        // The turning points: an extreme the contour goes back from by 0.3 st.
+        const double back = 0.3;
+        std::vector<size_t> turns = {0};
+        int dir = 0;
+        size_t e = 0;
+        for (size_t i = 1; i < x.size(); ++i) {
+            if (dir == 0) {
+                if (std::abs(x[i] - x[0]) >= back) dir = x[i] > x[0] ? 1 : -1, e = i;
+            } else if (dir * (x[i] - x[e]) >= 0) {
+                e = i;
+            } else if (std::abs(x[i] - x[e]) >= back) {
+                turns.push_back(e);
+                dir = -dir;
+                e = i;
+            }
+        }
+        if (dir != 0 && e != turns.back()) turns.push_back(e);
+        if (turns.back() != x.size() - 1) turns.push_back(x.size() - 1);
+        for (size_t k = 0; k + window < x.size(); ++k) {
+            const double change = x[k + window] - x[k], speed = std::abs(change) / (agreed.step * double(window));
+            double d = std::abs(change);
+            for (size_t m = 0; m + 1 < turns.size(); ++m) {
+                const size_t a = turns[m], b = turns[m + 1];
+                const double size = x[b] - x[a];
+                if (b > k && a < k + window && size * change > 0) d = std::max(d, std::abs(size));
+            }
+            const double limit = change > 0 ? 10.8 + 5.6 * d : 8.9 + 6.2 * d;
+            out.peak = std::max(out.peak, speed);
+            out.ratio = std::max(out.ratio, speed / limit);
+        }
+    }
+    return out;
+}
+
+const std::vector<Tone> kTones = {Tone::Mid, Tone::Low, Tone::Falling, Tone::High, Tone::Rising};
+
+TEST(RecordingVoice, DISABLED_ThePitchMovesNoFasterThanAVoiceCan) {
+    REQUIRE_COURSE(c);
+    std::map<Tone, std::vector<double>> speeds;
+    std::map<Tone, int> over;
+    std::string why;
+    for (const Syllable& s : c.syllables) {
+        const Speed v = PeakSpeed(Agreed(c.analyses[s.recording]), s.from, s.to);
+        if (v.peak <= 0) continue;
+        speeds[s.tone].push_back(v.peak);
+        if (v.ratio > 1) {
+            ++over[s.tone];
+            why += "  " + Name(c, s) + ": " + Fixed(v.peak, 0) + " st/s, " + Fixed(v.ratio, 2) + " times its limit\n";
+        }
+    }
+    int total = 0;
+    for (Tone t : kTones) {
+        std::cout << syllables::Name(t) << ": peak F0 speed median " << Fixed(voice::Median(speeds[t]), 0)
+                  << " largest " << Fixed(Largest(speeds[t]), 0) << " st/s, " << over[t] << " of " << speeds[t].size()
+                  << " over the limit\n";
+        total += over[t];
+    }
+    EXPECT_GT(speeds[Tone::Rising].size(), 20u);
+    EXPECT_EQ(total, 0) << "syllables whose F0 moves faster than a voice can:\n" << why;
+}
+
+TEST(RecordingVoice, DISABLED_TheVoiceNeverBreaksByTheStandardPitchAnalyses) {
+    REQUIRE_COURSE(c);
+    for (const auto& [name, frames] :
+         {std::pair<const char*, voice::Frames voice::Analysis::*>{"75 Hz", &voice::Analysis::f0s75},
+          {"60 Hz", &voice::Analysis::f0s60}}) {
+        std::map<Tone, int> broken;
+        int checked = 0, total = 0;
+        std::string why;
+        for (const Syllable& s : c.syllables) {
+            const voice::Analysis& a = c.analyses[s.recording];
+            const double gap = LongestBreak(a, a.*frames, s.from, s.to);
+            ++checked;
+            if (gap < 0.01 - 1e-9) continue;
+            ++broken[s.tone];
+            ++total;
+            why += "  " + Name(c, s) + ": " + Fixed(1000 * gap, 0) + " ms without pitch\n";
+        }
+        std::cout << "floor " << name << ": " << total << " of " << checked << " syllables with a voice break (";
+        for (Tone t : kTones) std::cout << " " << syllables::Name(t) << " " << broken[t];
+        std::cout << " )\n";
+        EXPECT_EQ(total, 0) << "voice breaks with a pitch floor of " << name << ":\n" << why;
+    }
+}
+
+// The engine's own voice for every syllable of the course, made once.
+const voice::EngineVoice& TheEngine() {
+    static const voice::EngineVoice engine = [] {
+        std::vector<std::string> tokens;
+        for (const recording::CourseSyllable& s : recording::SplitCourse().syllables) tokens.push_back(s.token);
+        return voice::SpeakAlone(tokens);
+    }();
+    return engine;
+}
+
+#define REQUIRE_ENGINE(e)                      \
+    const voice::EngineVoice& e = TheEngine(); \
+    ASSERT_EQ(e.fault, "")
+
+size_t EngineFile(const voice::EngineVoice& e, const Syllable& s) { return e.index.at(voice::EngineKey(s.token)); }
+
+TEST(RecordingVoice, DISABLED_NoToneIsHoarseAndEachIsAsClearAsTheEngine) {
+    REQUIRE_COURSE(c);
+    REQUIRE_ENGINE(e);
+    std::map<Tone, int> hoarse, measured;
+    std::map<Tone, std::vector<double>> mean, engineMean;
+    std::string why;
+    for (const Syllable& s : c.syllables) {
+        const Periodicity p = PeriodicityIn(c.analyses[s.recording], s.from, s.to);
+        const size_t k = EngineFile(e, s);
+        const Periodicity own = PeriodicityIn(e.analyses[k], 0, e.waves[k].Seconds());
+        if (p.frames < 4 || own.frames < 4) continue;
+        ++measured[s.tone];
+        mean[s.tone].push_back(p.mean);
+        engineMean[s.tone].push_back(own.mean);
+        if (p.Hoarse()) {
+            ++hoarse[s.tone];
+            why += "  " + Name(c, s) + ": " + std::to_string(p.rough) + " of " + std::to_string(p.frames) +
+                   " loud frames under 5 dB\n";
+        }
+    }
+    for (Tone t : kTones) {
+        const double share = measured[t] ? double(hoarse[t]) / measured[t] : 0;
+        std::cout << syllables::Name(t) << ": " << hoarse[t] << " of " << measured[t] << " syllables hoarse ("
+                  << Fixed(100 * share, 0) << " %), mean harmonics-to-noise " << Fixed(Mean(mean[t]))
+                  << " dB, the engine's " << Fixed(Mean(engineMean[t])) << " dB\n";
+        EXPECT_LE(share, 0.05) << syllables::Name(t) << ": hoarse syllables";
+        EXPECT_NEAR(Mean(mean[t]), Mean(engineMean[t]), 2.0) << syllables::Name(t) << ": harmonics-to-noise";
+    }
+    if (!why.empty()) std::cout << "hoarse syllables:\n" << why;
+}
+
+// A contour's shape over its voiced frames: the medians of its first and
+// last fifths, its lowest and highest point (over five-frame medians) and
+// where they lie, as fractions of the voice.
+struct Shape {
+    double start = 0, end = 0, level = 0, low = 0, lowAt = 0, high = 0, highAt = 0;
+};
+
+Shape ShapeOf(const std::vector<double>& f0) {
+    Shape s;
+    if (f0.size() < 5) return s;
+    s.start = pitch::MedianOver(f0, 0, 0.2);
+    s.end = pitch::MedianOver(f0, 0.8, 1.0);
+    s.level = pitch::MedianOver(f0, 0, 1.0);
+    s.low = 1e9;
+    for (size_t k = 2; k + 2 < f0.size(); ++k) {
+        const double m =
+            pitch::MedianOver(std::vector<double>(f0.begin() + long(k) - 2, f0.begin() + long(k) + 3), 0, 1);
+        const double at = double(k) / double(f0.size() - 1);
+        if (m < s.low) s.low = m, s.lowAt = at;
+        if (m > s.high) s.high = m, s.highAt = at;
+    }
+    return s;
+}
+
+TEST(RecordingVoice, DISABLED_TheRisingToneDipsAsPublished) {
+    REQUIRE_COURSE(c);
+    std::map<Tone, std::vector<Shape>> shapes;
+    std::vector<double> midLevels;
+    for (const Syllable& s : c.syllables) {
+        const Shape shape = ShapeOf(s.f0);
+        if (shape.level <= 0) continue;
+        shapes[s.tone].push_back(shape);
+        if (s.tone == Tone::Mid) midLevels.push_back(shape.level);
+    }
+    ASSERT_FALSE(midLevels.empty());
+    const double mid = voice::Median(midLevels);
+    auto st = [&](Tone t, double Shape::*field) {
+        std::vector<double> v;
+        for (const Shape& s : shapes[t])
+            v.push_back(field == &Shape::lowAt || field == &Shape::highAt ? s.*field : pitch::Semitones(mid, s.*field));
+        return v;
+    };
+    const double lowTones = Mean(st(Tone::Low, &Shape::level)), highEnd = voice::Median(st(Tone::High, &Shape::end));
+    const double start = voice::Median(st(Tone::Rising, &Shape::start)),
+                 low = voice::Median(st(Tone::Rising, &Shape::low)),
+                 lowAt = voice::Median(st(Tone::Rising, &Shape::lowAt)),
+                 end = voice::Median(st(Tone::Rising, &Shape::end));
+    const double fallPeakAt = voice::Median(st(Tone::Falling, &Shape::highAt));
+    std::cout << "mid level " << Fixed(mid, 0) << " Hz; rising (" << shapes[Tone::Rising].size() << ", medians): start "
+              << Fixed(start) << " st, lowest " << Fixed(low) << " st at " << Fixed(100 * lowAt, 0)
+              << " % of its voice, end " << Fixed(end) << " st; low tones' mean level " << Fixed(lowTones)
+              << " st, the high tone's end " << Fixed(highEnd) << " st; the falling tone's peak at "
+              << Fixed(100 * fallPeakAt, 0) << " %\n";
+    ASSERT_GT(shapes[Tone::Rising].size(), 20u);
+    EXPECT_GE(start, -1.0) << "the rising tone starts too low";
+    EXPECT_LE(start, -0.5) << "the rising tone does not start below mid";
+    EXPECT_GE(lowAt, 0.4) << "the rising tone's lowest point comes early";
+    EXPECT_LE(lowAt, 0.6) << "the rising tone's lowest point comes late";
+    EXPECT_LE(low, lowTones) << "the rising tone does not dip to the low tones' level";
+    EXPECT_NEAR(end, highEnd, 1.0) << "the rising tone does not end where the high tone does";
+    EXPECT_LE(fallPeakAt, 0.4) << "the falling tone's peak comes late";
+}
+
+// ---- consonants and onsets ----
+
+// The level (dB) of the 5 ms from t.
+double Level5(const pitch::Wave& w, double t) {
+    if (t < 0) return -120;
+    const size_t at = size_t(t * w.rate);
+    return voice::LevelDb(w, at, at + size_t(w.rate / 200));
+}
+
+// The noise of a voiceless initial: from its first sound to the voice,
+// that is, the voiced frames (no step over 3 st) that lead to the
+// syllable's loudest frame. Going back from the voice, the noise ends
+// after 10 ms more than 40 dB under the syllable's loudest 5 ms, or where
+// the voice before it (`before`) ended. Lengths in s; false when the
+// syllable has no voice.
+struct Noise {
+    double from = 0, voice = 0;
+    double Length() const { return voice - from; }
+};
+
+bool NoiseBeforeVoice(const pitch::Wave& w, const voice::Analysis& a, double from, double to, double before,
+                      Noise& out) {
+    const voice::Frames& f0 = a.f0;
+    double loudest = -300, at = -1;
+    for (double t = from; t < to; t += a.db.step)
+        if (a.db.At(t, -300) > loudest) loudest = a.db.At(t, -300), at = t;
+    long k = std::lround((at - f0.first) / f0.step);
+    long first = -1;
+    for (long j = k; j >= 0 && f0.first + f0.step * double(j) >= from - 0.1; --j)
+        if (j < long(f0.v.size()) && f0.v[size_t(j)] > 0) {
+            first = j;
+            break;
+        }
+    if (first < 0) return false;
+    while (first > 0 && f0.v[size_t(first - 1)] > 0 &&
+           std::abs(pitch::Semitones(f0.v[size_t(first - 1)], f0.v[size_t(first)])) <= 3)
+        --first;
+    out.voice = f0.first + f0.step * double(first) - f0.step / 2;
+    double peak = -120;
+    for (double t = from; t + 0.005 <= to; t += 0.005) peak = std::max(peak, Level5(w, t));
+    out.from = out.voice;
+    double quiet = 0;
+    for (double t = out.voice - 0.001; t >= std::max(0.0, before) && quiet < 0.01; t -= 0.001) {
+        if (Level5(w, t) < peak - 40) {
+            quiet += 0.001;
+        } else {
+            quiet = 0;
+            out.from = t;
+        }
+    }
+    return true;
+}
+
+// Where the voice before a syllable ended: the previous syllable's last
+// voiced frame in the same recording, else the start.
+double VoiceBefore(const Course& c, size_t i) {
+    if (i == 0 || c.syllables[i - 1].recording != c.syllables[i].recording || c.syllables[i - 1].times.empty())
+        return 0;
+    return c.syllables[i - 1].times.back() + 0.005;
+}
+
+TEST(RecordingVoice, DISABLED_VoicelessInitialsKeepTheEnginesLengthWithoutPulses) {
+    REQUIRE_COURSE(c);
+    REQUIRE_ENGINE(e);
+    int checked = 0, off = 0, buzzing = 0, engineBuzzing = 0;
+    std::string why, models;
+    std::vector<double> ratios;
+    for (size_t i = 0; i < c.syllables.size(); ++i) {
+        const Syllable& s = c.syllables[i];
+        if (!s.marked.VoicelessInitial()) continue;
+        const voice::Analysis& a = c.analyses[s.recording];
+        Noise heard, own;
+        const size_t k = EngineFile(e, s);
+        if (!NoiseBeforeVoice(c.waves[s.recording], a, s.from, s.to, VoiceBefore(c, i), heard) ||
+            !NoiseBeforeVoice(e.waves[k], e.analyses[k], 0, e.waves[k].Seconds(), 0, own) || own.Length() <= 0)
+            continue;
+        ++checked;
+        const double ratio = heard.Length() / own.Length();
+        ratios.push_back(ratio);
+        const std::string lengths =
+            Fixed(1000 * heard.Length(), 0) + " ms, the engine's " + Fixed(1000 * own.Length(), 0);
+        if (c.listed[s.recording].file.compare(0, 5, "tone_") == 0)
+            models += "  " + Name(c, s) + ": " + lengths + " ms\n";
+        if (std::abs(ratio - 1) > 0.2) {
+            ++off;
+            why += "  " + Name(c, s) + ": " + lengths + " ms\n";
+        }
+        const std::vector<double>& p = a.pulses;
+        const long inside =
+            std::lower_bound(p.begin(), p.end(), heard.voice - 0.01) - std::lower_bound(p.begin(), p.end(), heard.from);
+        if (inside > 0) {
+            ++buzzing;
+            why += "  " + Name(c, s) + ": " + std::to_string(inside) + " glottal pulses in its " +
+                   Fixed(1000 * heard.Length(), 0) + " ms of noise\n";
+        }
+    }
+    std::cout << checked << " voiceless initials: " << off << " not within 20 % of the engine's length (median "
+              << Fixed(voice::Median(ratios), 2) << " times), " << buzzing
+              << " with glottal pulses in the noise (the engine's own " << engineBuzzing << ")\n"
+              << "the tone models:\n"
+              << models;
+    EXPECT_GT(checked, 50);
+    EXPECT_EQ(off + buzzing, 0) << why;
+}
+
+// A nasal, liquid or glide after silence (the start, or 10 ms of digital
+// silence) takes at least 5 ms from its first sample to within 6 dB of
+// its own level (its loudest 5 ms in its first 30 ms), each level over
+// the 5 ms up to that moment.
+TEST(RecordingVoice, DISABLED_SonorantsAfterSilenceStartSoftly) {
+    REQUIRE_COURSE(c);
+    int onsets = 0, hard = 0;
+    std::string why;
+    for (size_t i = 0; i < c.syllables.size(); ++i) {
+        const Syllable& s = c.syllables[i];
+        if (!s.marked.SonorantInitial()) continue;
+        const pitch::Wave& w = c.waves[s.recording];
+        const size_t ms = size_t(w.rate / 1000);
+        // The first sample: of the recording, or after silence ending near
+        // where the split puts the syllable's start.
+        size_t first = std::string::npos;
+        if (i == 0 || c.syllables[i - 1].recording != s.recording) {
+            first = 0;
+            while (first < w.samples.size() && w.samples[first] == 0) ++first;
+        }
+        const size_t fromSample = size_t(std::max(0.0, s.from - 0.1) * w.rate);
+        const size_t toSample = size_t((s.from + 0.05) * w.rate);
+        for (const auto& [a, b] : voice::DigitalSilences(w, 10 * ms))
+            if (b >= fromSample && b <= toSample && b < w.samples.size()) first = b;
+        if (first == std::string::npos || first >= w.samples.size()) continue;
+        auto trailing = [&](size_t end) { return voice::LevelDb(w, end >= 5 * ms ? end - 5 * ms : 0, end); };
+        double own = -120;
+        for (size_t end = first + 5 * ms; end <= first + 30 * ms; end += ms / 4) own = std::max(own, trailing(end));
+        size_t reach = first + 1;
+        while (reach < first + 30 * ms && trailing(reach) < own - 6) ++reach;
+        ++onsets;
+        const double rise = 1000.0 * double(reach - first) / w.rate;
+        if (rise < 5) {
+            ++hard;
+            why += "  " + Name(c, s) + ": " + Fixed(rise) + " ms to within 6 dB of " + Fixed(own) + " dBFS\n";
+        }
+    }
+    std::cout << onsets << " nasals, liquids and glides after silence, " << hard
+              << " reaching their level in under 5 ms\n";
+    EXPECT_GT(onsets, 40);
+    EXPECT_EQ(hard, 0) << why;
 }
 
 }  // namespace

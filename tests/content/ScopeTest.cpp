@@ -185,37 +185,6 @@ TEST_F(ScopeTest, WalkHandsOutTheKeysAskedFor) {
     EXPECT_EQ(handed, 3);
 }
 
-// A value's number read from its bytes is the number of the decoded value
-// without its final character.
-TEST(ElementNumber, ReadsAsTheDecodedValueWould) {
-    const std::string cases[] = {"",
-                                 "7",
-                                 "12\n",
-                                 "12",
-                                 " \t-42\n",
-                                 "+5x",
-                                 "-",
-                                 "99999999999999999999\n",
-                                 "-99999999999999999999\n",
-                                 "3\xE0\xB8\xAA",
-                                 "34\xE0\xB8\xAA",
-                                 "\xE0\xB8\xAA"
-                                 "5\n",
-                                 "5\xFF\n",
-                                 "5\xC0\x80\n",
-                                 "12\xF0\x9F\x98\x80",
-                                 "\n\n9\n",
-                                 "1 2\n",
-                                 "00012\n"};
-    for (const std::string& c : cases) {
-        const wxString decoded = DecodeElementText(c.data(), c.size());
-        EXPECT_EQ(ElementNumber(c.data(), c.size()), ReadDecimal(ElementValue(decoded))) << c;
-    }
-    EXPECT_EQ(ElementNumber("12\n", 3), 12);
-    EXPECT_EQ(ElementNumber("5\xFF\n", 3), 0);  // not UTF-8: reads as ""
-    EXPECT_EQ(ElementNumber("34\xE0\xB8\xAA", 5), 34);
-}
-
 // Layouts the unit files must not hold: the count and the walker still agree,
 // and no broken item is handed out.
 struct BrokenCase {

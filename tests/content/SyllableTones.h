@@ -7,14 +7,16 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "PitchTrack.h"
+#include "ToneMarks.h"
 
 namespace syllables {
 
-enum class Tone { Mid, Low, Falling, High, Rising };
+using phonemic::Tone;
 
 inline const char* Name(Tone t) {
     switch (t) {
@@ -32,84 +34,78 @@ inline const char* Name(Tone t) {
     return "?";
 }
 
-// One syllable as the phonics writes it.
+// One syllable as the phonics writes it, in the course's letters: the
+// initial is the letters before the first vowel letter, a doubled vowel
+// letter is long.
 struct Marked {
-    std::string text;
+    std::string text;   // as written, marks included
+    std::string plain;  // the letters alone, a marked vowel as its base letter
+    std::string initial;
     Tone tone = Tone::Mid;
-    bool last = false;       // the last syllable of the recording
-    bool stopFinal = false;  // ends in p, t or k
+    bool longVowel = false;
+    bool stopFinal = false;   // ends in p, t or k
+    bool lastOfWord = false;  // a blank or the end of the form follows
+    bool last = false;        // the last syllable of the recording
+
+    bool Initial(std::initializer_list<const char*> any) const {
+        for (const char* i : any)
+            if (initial == i) return true;
+        return false;
+    }
+    // Voiced from its first sound: b, d and the sonorants.
+    bool VoicedInitial() const { return Initial({"b", "d", "l", "m", "n", "ng", "r", "w", "y"}); }
+    // A nasal, liquid or glide.
+    bool SonorantInitial() const { return Initial({"l", "m", "n", "ng", "r", "w", "y"}); }
+    // A stop or an affricate first, whose closure is silent.
+    bool StopInitial() const {
+        return (!initial.empty() && std::string("gjkpt").find(initial[0]) != std::string::npos) ||
+               initial.compare(0, 2, "bp") == 0 || initial.compare(0, 2, "dt") == 0 || initial.compare(0, 2, "ch") == 0;
+    }
+    // Aspirated or fricative: noise before the voice.
+    bool VoicelessInitial() const {
+        for (const char* i : {"kh", "ph", "th", "ch", "s", "f", "h"})
+            if (initial.compare(0, std::char_traits<char>::length(i), i) == 0) return true;
+        return false;
+    }
 };
 
-// Reads the tone marks (precomposed or combining) and the syllable breaks
-// of a phonemic form ("sà-wàt-dii khráp").
+inline bool IsVowelLetter(char c) { return std::string("aeiou").find(c) != std::string::npos; }
+
+// Reads the tone marks and the syllable and word breaks of a phonemic form
+// ("sà-wàt-dii khráp").
 inline std::vector<Marked> ReadPhonics(const std::string& form) {
     std::vector<Marked> out;
     Marked cur;
-    std::string plain;
-    auto close = [&]() {
-        if (!plain.empty()) {
-            cur.stopFinal = plain.back() == 'p' || plain.back() == 't' || plain.back() == 'k';
+    auto close = [&](bool wordEnd) {
+        if (!cur.plain.empty()) {
+            const char end = cur.plain.back();
+            cur.stopFinal = end == 'p' || end == 't' || end == 'k';
+            const size_t vowel = cur.plain.find_first_of("aeiou");
+            cur.initial = cur.plain.substr(0, vowel == std::string::npos ? cur.plain.size() : vowel);
+            for (size_t k = 0; k + 1 < cur.plain.size(); ++k)
+                cur.longVowel |= IsVowelLetter(cur.plain[k]) && cur.plain[k + 1] == cur.plain[k];
             out.push_back(cur);
         }
+        if (wordEnd && !out.empty()) out.back().lastOfWord = true;
         cur = Marked{};
-        plain.clear();
     };
     for (size_t i = 0; i < form.size();) {
-        const unsigned char c = static_cast<unsigned char>(form[i]);
-        if (c == ' ' || c == '-') {
-            close();
+        if (form[i] == ' ' || form[i] == '-') {
+            close(form[i] == ' ');
             ++i;
             continue;
         }
-        const int more = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-        char32_t cp = more == 0 ? c : more == 1 ? (c & 0x1F) : more == 2 ? (c & 0x0F) : (c & 0x07);
-        std::string bytes = form.substr(i, size_t(more) + 1);
-        for (int k = 1; k <= more && i + size_t(k) < form.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(form[i + size_t(k)]) & 0x3F);
-        i += size_t(more) + 1;
-        cur.text += bytes;
-        switch (cp) {
-            case 0xE0:
-            case 0xE8:
-            case 0xEC:
-            case 0xF2:
-            case 0xF9:
-            case 0x300:
-                cur.tone = Tone::Low;
-                break;
-            case 0xE1:
-            case 0xE9:
-            case 0xED:
-            case 0xF3:
-            case 0xFA:
-            case 0x301:
-                cur.tone = Tone::High;
-                break;
-            case 0xE2:
-            case 0xEA:
-            case 0xEE:
-            case 0xF4:
-            case 0xFB:
-            case 0x302:
-                cur.tone = Tone::Falling;
-                break;
-            case 0x1CE:
-            case 0x11B:
-            case 0x1D0:
-            case 0x1D2:
-            case 0x1D4:
-            case 0x30C:
-                cur.tone = Tone::Rising;
-                break;
-            default:
-                break;
+        const size_t at = i;
+        const char32_t cp = phonemic::NextCodePoint(form, i);
+        cur.text += form.substr(at, i - at);
+        char base = 0;
+        if (phonemic::ToneLetter(cp, base, cur.tone)) {
+            if (base) cur.plain += base;
+        } else if (cp < 0x80) {
+            cur.plain += char(cp);
         }
-        if (cp < 0x80)
-            plain += char(cp);
-        else if (cp < 0x300)
-            plain += 'v';  // a marked vowel letter
     }
-    close();
+    close(true);
     if (!out.empty()) out.back().last = true;
     return out;
 }

@@ -30,6 +30,14 @@ inline Elements Walk(FileDB& db) {
     return out;
 }
 
+// A visitor that keeps each element it meets as Walk gives it: its name from
+// the `names` the visit asked for, its value decoded. Both must outlive it.
+inline FileDB::ElementVisitor CollectInto(Elements& out, const std::vector<wxString>& names) {
+    return [&out, &names](int name, const char* text, size_t length) {
+        out.emplace_back(names[size_t(name)].utf8_string(), DecodeElementText(text, length).utf8_string());
+    };
+}
+
 // Unit files as the course writes them. An item named `thai` has the
 // definition "def-<thai>" and the recording "<thai>.wav".
 inline std::string Item(const std::string& thai) {

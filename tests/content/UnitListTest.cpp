@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -237,31 +236,6 @@ TEST_F(UnitListTest, FreeLeavesEveryPointerNullAndRebuildDoesNotLeak) {
     EXPECT_EQ(lastUL, nullptr);
     EXPECT_EQ(currUL, nullptr);
     FreeUnitList();  // harmless on an empty list
-}
-
-struct DecimalCase {
-    const char* text;
-    long expected;
-};
-
-TEST(ReadDecimalTest, ReadsLeadingDecimal) {
-    const DecimalCase cases[] = {
-        {"7", 7},
-        {"07", 7},
-        {"abc", 0},
-        {"", 0},
-        {"  12", 12},
-        {"\t\n 3 4", 3},
-        {"-12x", -12},
-        {"+5", 5},
-        {"-", 0},
-        {"+-3", 0},
-        {"1.9", 1},
-        {"x5", 0},
-        {"99999999999999999999999", LONG_MAX},
-        {"-99999999999999999999999", LONG_MIN},
-    };
-    for (const DecimalCase& c : cases) EXPECT_EQ(ReadDecimal(c.text), c.expected) << '"' << c.text << '"';
 }
 
 }  // namespace

@@ -29,13 +29,6 @@ using Read = std::function<Elements(FileDB&)>;
 
 const std::vector<wxString> kListNames = {"UNIT_NUMBER", "UNIT_NAME", "CHAPTER_NUMBER", "CHAPTER_NAME"};
 
-// A visitor that keeps each element it meets, its value decoded.
-FileDB::ElementVisitor CollectInto(Elements& out) {
-    return [&out](int name, const char* text, size_t length) {
-        out.emplace_back(kListNames[size_t(name)].utf8_string(), DecodeElementText(text, length).utf8_string());
-    };
-}
-
 // Every way a course file is read, each with what the same bytes give when
 // they are parsed in memory.
 struct ReadingPath {
@@ -59,12 +52,12 @@ std::vector<ReadingPath> ReadingPaths() {
         {"VisitFileWanted",
          [](FileDB& db) {
              Elements out;
-             EXPECT_TRUE(db.VisitFileWanted(kListNames, CollectInto(out)));
+             EXPECT_TRUE(db.VisitFileWanted(kListNames, CollectInto(out, kListNames)));
              return out;
          },
          [](const std::string& bytes) {
              Elements out;
-             FileDB::VisitWantedBytes(bytes.data(), bytes.size(), kListNames, CollectInto(out));
+             FileDB::VisitWantedBytes(bytes.data(), bytes.size(), kListNames, CollectInto(out, kListNames));
              return out;
          }},
     };

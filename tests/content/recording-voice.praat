@@ -3,11 +3,15 @@
 # autocorrelation and by cross-correlation, which follows single periods
 # (0 where unvoiced), the harmonics-to-noise ratio (dB,
 # -200 where unvoiced) and the first two formants (0 where none), and the
-# glottal pulses that cross-correlation finds. FOLDER gets, for recording i
-# (from 1), the files i.f0, i.f0cc, i.hnr, i.f1 and i.f2, one row of values
-# each, i.pulses, one row of the pulses' times, and frames.txt, one line
+# glottal pulses that cross-correlation finds. The pitch range is a man's
+# speaking voice, 75 to 300 Hz. Besides, as phoneticians measure a voice
+# with Praat's standard settings: F0 by its standard analysis (time step
+# 0, ceiling 600 Hz) with floors of 75 and of 60 Hz, the harmonics-to-noise
+# ratio every 5 ms over one period, and the intensity every 5 ms.
+# FOLDER gets, for recording i (from 1), the files i.f0, i.f0cc, i.hnr,
+# i.f1, i.f2, i.f0s75, i.f0s60, i.hnr5 and i.db, one row of values each,
+# i.pulses, one row of the pulses' times, and frames.txt, one line
 # "i kind first-time step" for each analysis in frames.
-# The pitch range is a man's speaking voice, 75 to 300 Hz.
 form Voice
   sentence list list.txt
   sentence folder out
@@ -47,7 +51,23 @@ for i to count
   formant = To Formant (burg): 0.01, 5, 5000, 0.025, 50
   @save: formant, "f1", 1
   @save: formant, "f2", 2
-  removeObject: sound, pitch, hnr, formant
+  removeObject: pitch, hnr, formant
+  selectObject: sound
+  pitch = To Pitch: 0, 75, 600
+  @save: pitch, "f0s75", 0
+  removeObject: pitch
+  selectObject: sound
+  pitch = To Pitch: 0, 60, 600
+  @save: pitch, "f0s60", 0
+  removeObject: pitch
+  selectObject: sound
+  hnr = To Harmonicity (cc): 0.005, 75, 0.1, 1
+  @save: hnr, "hnr5", 0
+  removeObject: hnr
+  selectObject: sound
+  intensity = To Intensity: 75, 0.005, "yes"
+  @save: intensity, "db", -1
+  removeObject: intensity, sound
 endfor
 removeObject: files
 
@@ -55,6 +75,8 @@ procedure save: .object, .kind$, .formant
   selectObject: .object
   if .formant > 0
     .matrix = To Matrix: .formant
+  elsif .formant < 0
+    .matrix = Down to Matrix
   else
     .matrix = To Matrix
   endif

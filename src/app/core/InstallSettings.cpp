@@ -17,18 +17,16 @@
 
 const wxString kInstanceName = "Velmorandix";
 
-namespace {
-wxString NonEmptyEnv(const char* name) {
+wxString XdgFolder(const char* variable, const wxString& fallback) {
+    // A relative folder would follow the working directory: two starts from
+    // two folders would find two settings files and take two locks.
     wxString value;
-    if (!wxGetEnv(name, &value)) return wxString();
-    return value;
+    if (wxGetEnv(variable, &value) && wxIsAbsolutePath(value)) return value;
+    return fallback;
 }
-}  // namespace
 
 wxString SettingsFilePath() {
-    wxString folder = NonEmptyEnv("XDG_CONFIG_HOME");
-    if (folder.empty()) folder = JoinPath(wxGetHomeDir(), ".config");
-    return JoinPath(folder, "Velmorandix.conf");
+    return JoinPath(XdgFolder("XDG_CONFIG_HOME", JoinPath(wxGetHomeDir(), ".config")), "Velmorandix.conf");
 }
 
 namespace {
@@ -189,7 +187,5 @@ void DerivePaths() {
 }
 
 wxString LockFolder() {
-    const wxString runtime = NonEmptyEnv("XDG_RUNTIME_DIR");
-    if (!runtime.empty()) return runtime;
-    return wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Cache);
+    return XdgFolder("XDG_RUNTIME_DIR", XdgFolder("XDG_CACHE_HOME", JoinPath(wxGetHomeDir(), ".cache")));
 }

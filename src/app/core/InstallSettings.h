@@ -3,8 +3,13 @@
 // Where the program finds its installation and keeps its single-instance lock.
 #include <wx/string.h>
 
+// The folder an XDG variable names, or `fallback` when it is unset or not an
+// absolute path (an empty value included), as the XDG base directory rules
+// say.
+wxString XdgFolder(const char* variable, const wxString& fallback);
+
 // The per-user settings file: $XDG_CONFIG_HOME/Velmorandix.conf, or
-// ~/.config/Velmorandix.conf when the variable is unset or empty.
+// ~/.config/Velmorandix.conf without a usable XDG_CONFIG_HOME.
 wxString SettingsFilePath();
 
 // The value "InstallPath" of the settings file with environment references
@@ -28,7 +33,7 @@ wxString BundledInstallPath(const wxString& programFile);
 void DerivePaths();
 
 // The folder of the single-instance lock: $XDG_RUNTIME_DIR, else the user's
-// cache folder.
+// cache folder ($XDG_CACHE_HOME, else ~/.cache).
 wxString LockFolder();
 
 // The lock's name, also the name of the lock file in LockFolder().

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "GuiTest.h"
-#include "app/InstallSettings.h"
 #include "app/MainFrame.h"
 #include "app/StartUp.h"
+#include "app/core/InstallSettings.h"
 #include "chapter/ThaiChapterWork.h"
 #include "content/FileDB.h"
 #include "content/Globals.h"

@@ -37,31 +37,6 @@ private:
     bool had = false;
 };
 
-TEST(SettingsFileTest, FollowsXdgConfigHomeElseTheHomeConfigFolder) {
-    const wxString config = "/some/config";
-    const wxString empty;
-    {
-        EnvOverride env("XDG_CONFIG_HOME", &config);
-        EXPECT_EQ(SettingsFilePath(), "/some/config/Velmorandix.conf");
-    }
-    for (const wxString* value : {static_cast<const wxString*>(nullptr), &empty}) {
-        EnvOverride env("XDG_CONFIG_HOME", value);
-        EXPECT_EQ(SettingsFilePath(), wxGetHomeDir() + "/.config/Velmorandix.conf");
-    }
-}
-
-TEST(LockFolderTest, RuntimeFolderElseTheCacheFolder) {
-    const wxString runtime = "/run/user/test";
-    {
-        EnvOverride env("XDG_RUNTIME_DIR", &runtime);
-        EXPECT_EQ(LockFolder(), runtime);
-    }
-    const wxString cache = "/some/cache";
-    EnvOverride noRuntime("XDG_RUNTIME_DIR", nullptr);
-    EnvOverride env("XDG_CACHE_HOME", &cache);
-    EXPECT_EQ(LockFolder(), cache);
-}
-
 struct PathCase {
     const char* label;
     const char* settings;  // file content, or null for no file

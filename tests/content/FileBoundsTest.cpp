@@ -14,6 +14,7 @@
 #include "TestBytes.h"
 #include "chapter/core/ExercisePool.h"
 #include "chapter/core/ExerciseRecords.h"
+#include "content/FileDB.h"
 #include "content/Globals.h"
 #include "content/RegularFile.h"
 #include "content/Scope.h"
@@ -94,6 +95,27 @@ TEST(StepReader, WhatIsWantedPastTheBoundIsNotHeld) {
     EXPECT_FALSE(file.Hold(11));
     EXPECT_EQ(std::string(file.Data(), file.Held()), bytes.substr(50, 10));
     EXPECT_TRUE(file.Cut());
+}
+
+// The element-file reader keeps its states and results for a file over the
+// bound: the file exists, and it reads as one that cannot be read, yielding
+// the final element alone, on both reading paths.
+TEST(OversizeFile, ReadsAsAFileThatCannotBeRead) {
+    TempFolder dir;
+    const wxString path = dir.File("Unit01.lzq", Unit("1", Chapter("1", 1, "a")));
+    ASSERT_EQ(::truncate(path.fn_str(), off_t(kCourseFileBound.bytes + 1)), 0);
+    CapturedLog log;
+    FileDB whole;
+    EXPECT_EQ(whole.SetFileName(path), 1);
+    EXPECT_TRUE(whole.ReadFile());
+    EXPECT_EQ(Walk(whole), (Elements{{"", ""}}));
+    const std::vector<wxString> names = {"UNIT_NAME", ""};
+    FileDB visited;
+    EXPECT_EQ(visited.SetFileName(path), 1);
+    Elements seen;
+    EXPECT_TRUE(visited.VisitFileWanted(names, CollectInto(seen, names)));
+    EXPECT_EQ(seen, (Elements{{"", ""}}));
+    EXPECT_EQ(log.lines.size(), 2u);
 }
 
 // A unit file over the course files' bound, a working unit before it in the

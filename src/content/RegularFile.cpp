@@ -56,8 +56,7 @@ StepReader::~StepReader() {
     if (fd >= 0) ::close(fd);
 }
 
-bool StepReader::Hold(size_t wanted) {
-    if (end - pos >= wanted) return true;
+bool StepReader::Refill(size_t wanted) {
     if (atEnd) return false;
     std::memmove(buffer, buffer + pos, end - pos);
     end -= pos;

@@ -30,8 +30,8 @@ struct ReadBound {
 
 // The settings hold a few lines: only their first 64 KiB are read.
 inline constexpr ReadBound kSettingsBound{64 * 1024, false};
-// A course file larger than 1 GiB is left out; the largest course is a few
-// hundred MB.
+// A course file larger than 1 GiB is left out: far above any course (the
+// benchmarks' largest unit file is about 300 MB).
 inline constexpr ReadBound kCourseFileBound{uint64_t(1) << 30, true};
 
 // The file ends at a failed or short read, at its bound, and where the bytes
@@ -50,7 +50,7 @@ public:
     // Makes `wanted` unread bytes stand at Data(), reading on as needed;
     // false when the file ends first, with what it gave still held. Data()
     // stays valid until the next Hold.
-    bool Hold(size_t wanted);
+    bool Hold(size_t wanted) { return end - pos >= wanted || Refill(wanted); }
     const char* Data() const { return buffer + pos; }
     size_t Held() const { return end - pos; }
     // Hands out `n` held bytes.
@@ -59,6 +59,8 @@ public:
     bool Cut() const { return cut; }
 
 private:
+    // Hold past what is held: out of line, as most calls need no read.
+    bool Refill(size_t wanted);
     bool Grow(size_t room);
 
     RegularFileOpen state = RegularFileOpen::missing;

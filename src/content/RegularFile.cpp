@@ -10,6 +10,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -21,6 +24,13 @@ constexpr size_t kStep = 256 * 1024;
 #endif
 // How the buffer grows past what the file's length promised.
 constexpr size_t kGrowth = 64 * 1024;
+
+// Every count and pool reads the course files again: a file left out is told
+// once, not on every wizard page.
+bool FirstTimeLeftOut(const wxString& path, uint64_t size) {
+    static std::set<std::pair<std::string, uint64_t>> told;
+    return told.emplace(path.utf8_string(), size).second;
+}
 
 }  // namespace
 
@@ -41,8 +51,10 @@ StepReader::StepReader(const wxString& path, const ReadBound& bound) {
     const uint64_t size = st.st_size > 0 ? uint64_t(st.st_size) : 0;
     if (bound.leaveOutLarger && size > bound.bytes) {
         state = RegularFileOpen::tooLarge;
-        wxLogWarning("'%s' is left out: at %llu bytes it is larger than the %llu bytes a file of its kind may have.",
-                     path, static_cast<unsigned long long>(size), static_cast<unsigned long long>(bound.bytes));
+        if (FirstTimeLeftOut(path, size))
+            wxLogWarning(
+                "'%s' is left out: at %llu bytes it is larger than the %llu bytes a file of its kind may have.", path,
+                static_cast<unsigned long long>(size), static_cast<unsigned long long>(bound.bytes));
         return;
     }
     state = RegularFileOpen::opened;

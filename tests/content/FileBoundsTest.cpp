@@ -115,7 +115,7 @@ TEST(OversizeFile, ReadsAsAFileThatCannotBeRead) {
     Elements seen;
     EXPECT_TRUE(visited.VisitFileWanted(names, CollectInto(seen, names)));
     EXPECT_EQ(seen, (Elements{{"", ""}}));
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines.size(), 1u);  // told once for both reads
 }
 
 // A unit file over the course files' bound, a working unit before it in the
@@ -181,8 +181,8 @@ TEST_F(OversizeUnit, ACourseFileOverTheBoundIsLeftOutEverywhere) {
     EXPECT_EQ(Items(0), 0);
     EXPECT_EQ(Items(1), 0);
     EXPECT_EQ(Items(2), 3);  // the first unit's, whole
-    // Each read that leaves it out says so.
-    EXPECT_GT(log.lines.size(), 1u);
+    // Told once, not again at each count and pool.
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -609,17 +608,6 @@ TEST_F(ThaiTonesTest, BuildsTheFixedLayout) {
     }
 }
 
-// Runs the events until `window` is first drawn, and what that drawing set off.
-void WaitUntilDrawn(wxWindow* window) {
-    auto painted = std::make_shared<bool>(false);
-    window->Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
-        *painted = true;
-        event.Skip();
-    });
-    EXPECT_TRUE(guitest::RunUntil([&] { return *painted; }, 5000));
-    guitest::Pump();
-}
-
 // Where every control of the dialog stands, by control.
 std::map<wxWindow*, wxRect> Rectangles(wxWindow* dialog) {
     std::map<wxWindow*, wxRect> rects;
@@ -655,7 +643,7 @@ TEST_F(ThaiTonesTest, PressingAnyButtonMovesNothing) {
         if (recorded) RecordEverything(file);
         Open();
         dialog->Show();
-        WaitUntilDrawn(dialog);
+        EXPECT_TRUE(guitest::WaitUntilDrawn(dialog));
         const std::map<wxWindow*, wxRect> laidOut = Rectangles(dialog);
         const wxSize size = dialog->GetSize();
         for (int id : SoundButtonIds()) {

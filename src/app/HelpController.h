@@ -5,7 +5,8 @@
 // The toolkit's HTML help controller, with the pages of its navigation
 // notebook laid out before the frame is first shown: otherwise GTK allocates
 // the contents tree at its unlaid 10 by 10 pixels, below its scroll bar's
-// minimum (a GTK-CRITICAL line at every opening).
+// minimum (a GTK-CRITICAL line at every opening). Its frame shows at once
+// and never shrinks below what its help window needs.
 class HelpController : public wxHtmlHelpController {
 public:
     explicit HelpController(int style) : wxHtmlHelpController(style) {}

@@ -129,6 +129,11 @@ void MainFrame::CreateControls() {
                                wxCB_DROPDOWN);
     toolBar->AddControl(chapterCB);
     toolBar->Realize();
+    // GTK's tool bar lets Tab leave it from any of its items, so Tab would
+    // never get from the unit chooser to the chapter chooser: the choosers
+    // pass the focus between them themselves.
+    unitCB->Bind(wxEVT_KEY_DOWN, &MainFrame::OnChooserKeyDown, this);
+    chapterCB->Bind(wxEVT_KEY_DOWN, &MainFrame::OnChooserKeyDown, this);
 
     auto* panel = new wxPanel(this, ID_PANEL, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
     panel->SetBackgroundColour(wxColour(255, 255, 255));
@@ -195,6 +200,21 @@ void MainFrame::OnUnitCbSelected(wxCommandEvent&) {
     chapterCB->Set(entries, data.data());
     chapterCB->SetSelection(0);
     chapterCB->Enable();
+}
+
+void MainFrame::OnChooserKeyDown(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_TAB) {
+        const wxObject* from = event.GetEventObject();
+        if (event.GetModifiers() == wxMOD_NONE && from == unitCB && chapterCB->IsEnabled()) {
+            chapterCB->SetFocus();
+            return;
+        }
+        if (event.GetModifiers() == wxMOD_SHIFT && from == chapterCB && unitCB->IsEnabled()) {
+            unitCB->SetFocus();
+            return;
+        }
+    }
+    event.Skip();  // every other key, and Tab out of the tool bar, as the toolkit does it
 }
 
 void MainFrame::OnChapterCbSelected(wxCommandEvent&) {

@@ -58,6 +58,7 @@ public:
     void OnHelpaboutMenuitemClick(wxCommandEvent& event);
     void OnUnitCbSelected(wxCommandEvent& event);
     void OnChapterCbSelected(wxCommandEvent& event);
+    void OnChooserKeyDown(wxKeyEvent& event);
 
     wxBitmap GetBitmapResource(const wxString& name);
     wxIcon GetIconResource(const wxString& name);

@@ -171,6 +171,7 @@ void ThaiTones::CreateControls() {
     auto* marks = new wxBoxSizer(wxHORIZONTAL);
     top->Add(marks, 0, across, 5);
     const wxFont markFont = ThaiFont(36, wxFONTWEIGHT_BOLD);
+    std::vector<wxTextCtrl*> names;
     for (int mark = 0; mark < kMarkCount; ++mark) {
         auto* column = new wxBoxSizer(wxVERTICAL);
         marks->Add(column, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -184,12 +185,16 @@ void ThaiTones::CreateControls() {
         auto* name = WithId(new wxTextCtrl(this, kCreationId, wxGetTranslation(kMarkLabels[mark]), wxDefaultPosition,
                                            wxDefaultSize, wxTE_READONLY | wxTE_CENTRE),
                             kMarkIds[mark].name);
-        // The default width cuts "MAI-JATTAWA" under GTK.
-        OnFirstShow(this, [this, name] {
-            if (GrowToShow(name, {name->GetValue()})) RefitDialog(*this);
-        });
+        names.push_back(name);
         column->Add(name, 0, across, 5);
     }
+    // The default width cuts "MAI-JATTAWA" under GTK: the names grow, and the
+    // dialog is fitted and laid out once for all of them.
+    OnFirstShow(this, [this, names] {
+        bool grew = false;
+        for (wxTextCtrl* name : names) grew = GrowToShow(name, {name->GetValue()}) || grew;
+        if (grew) RefitDialog(*this);
+    });
 
     top->Add(new wxStaticText(this, wxID_STATIC,
                               _("Thai tone marks are written above and slightly to the right of the consonant they "

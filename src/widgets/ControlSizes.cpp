@@ -34,6 +34,10 @@ void RefitDialog(wxDialog& dialog) {
         dialog.SetMinSize(wxDefaultSize);  // the earlier hints would keep it from shrinking or growing
         sizer->Fit(&dialog);
         sizer->SetSizeHints(&dialog);
+        // A dialog that keeps its size gets no size event: the controls that
+        // grew would stay where the earlier layout put them (off-centre) until
+        // the next layout, which a recording's loading starts.
+        dialog.Layout();
     }
     dialog.Centre();
 }

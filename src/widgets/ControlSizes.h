@@ -21,7 +21,8 @@ bool GrowToShow(wxControl* control, const std::vector<wxString>& texts);
 // Gives every window the minimum height of the tallest of them.
 void GiveSameHeight(std::initializer_list<wxWindow*> windows);
 
-// Fits a dialog built earlier to its sizer again, with new size hints, centred.
+// Fits a dialog built earlier to its sizer again, with new size hints, lays it
+// out and centres it.
 void RefitDialog(wxDialog& dialog);
 
 // Runs `fit` once, as `window` is first shown: only from then on does GTK

@@ -1,13 +1,18 @@
 // The Thai keyboard text box, typed into through real character events.
+#include <wx/ffile.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
+#include <map>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GuiTest.h"
+#include "content/Paths.h"
+#include "testing/core/ThaiKeyMap.h"
 #include "testing/wxTextCtrlHdlr.h"
 
 namespace {
@@ -167,6 +172,111 @@ TEST_F(ThaiKeyboardTest, EveryMappedKeyTypedOnTheKeyboard) {
     }
     Type([&](wxUIActionSimulator& sim) { sim.Text(keys.c_str()); }, expected.length());
     EXPECT_EQ(box->GetValue(), expected);
+}
+
+// The keyboard help page as the installation holds it: one table per
+// keyboard row, its lines "key" and "Thai" unshifted, then "Shift+key" and
+// "Thai" with Shift.
+struct PageKey {
+    wxString typed;  // as the page shows it
+    bool shifted;
+};
+
+wxString Unescaped(wxString text) {
+    text.Replace("&lt;", "<");
+    text.Replace("&gt;", ">");
+    text.Replace("&quot;", "\"");
+    text.Replace("&amp;", "&");
+    return text;
+}
+
+// The keys by their character; a fault in the page's shape is a failure.
+std::map<wchar_t, PageKey> ReadKeyMapPage(const wxString& path) {
+    std::map<wchar_t, PageKey> keys;
+    wxFFile file(path, "rb");
+    wxString html;
+    if (!file.IsOpened() || !file.ReadAll(&html, wxConvUTF8)) {
+        ADD_FAILURE() << "cannot read " << path;
+        return keys;
+    }
+    const std::wstring page = html.ToStdWstring();
+    const std::wregex tableRe(L"<table[^>]*>([\\s\\S]*?)</table>"), rowRe(L"<tr>([\\s\\S]*?)</tr>"),
+        cellRe(L"<t([hd])>([^<]*)</t[hd]>");
+    int tables = 0;
+    for (std::wsregex_iterator t(page.begin(), page.end(), tableRe), end; t != end; ++t) {
+        ++tables;
+        std::vector<std::pair<wxString, std::vector<wxString>>> rows;  // heading, cells
+        const std::wstring table = (*t)[1];
+        for (std::wsregex_iterator r(table.begin(), table.end(), rowRe); r != end; ++r) {
+            const std::wstring row = (*r)[1];
+            rows.emplace_back();
+            for (std::wsregex_iterator c(row.begin(), row.end(), cellRe); c != end; ++c) {
+                if ((*c)[1] == L"h")
+                    rows.back().first = wxString((*c)[2].str());
+                else
+                    rows.back().second.push_back(Unescaped((*c)[2].str()));
+            }
+        }
+        const std::vector<wxString> headings{"key", "Thai", "Shift+key", "Thai"};
+        if (rows.size() != headings.size()) {
+            ADD_FAILURE() << "table " << tables << " has " << rows.size() << " lines";
+            continue;
+        }
+        for (size_t line = 0; line < rows.size(); line += 2) {
+            const auto& [keyHeading, keyCells] = rows[line];
+            const auto& [thaiHeading, thaiCells] = rows[line + 1];
+            EXPECT_EQ(keyHeading, headings[line]) << "table " << tables;
+            EXPECT_EQ(thaiHeading, headings[line + 1]) << "table " << tables;
+            EXPECT_EQ(keyCells.size(), thaiCells.size()) << "table " << tables << ", line " << line;
+            for (size_t i = 0; i < std::min(keyCells.size(), thaiCells.size()); ++i) {
+                if (keyCells[i].length() != 1) {
+                    ADD_FAILURE() << "table " << tables << " names a key \"" << keyCells[i] << "\"";
+                    continue;
+                }
+                const wchar_t key = keyCells[i][0];
+                EXPECT_TRUE(keys.emplace(key, PageKey{thaiCells[i], line == 2}).second)
+                    << "the key " << wxString(key) << " is shown twice";
+            }
+        }
+    }
+    EXPECT_EQ(tables, 4) << "one table per row of the keyboard";
+    return keys;
+}
+
+// Shift, on a US keyboard, for these keys.
+bool TypedWithShift(wchar_t key) {
+    return (key >= 'A' && key <= 'Z') || wxString("~!@#$%^&*()_+{}|:\"<>?").Find(key) != wxNOT_FOUND;
+}
+
+// The marks that sit on a consonant, which the page shows on the placeholder.
+bool IsThaiMark(wchar_t c) { return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E); }
+
+TEST_F(ThaiKeyboardTest, TheHelpPageShowsEveryKeyAsTheBoxTypesIt) {
+    const std::map<wchar_t, PageKey> page =
+        ReadKeyMapPage(JoinPath(JoinPath(guitest::StageRoot(), "helpfiles"), "keyboard.html"));
+    box->SetMode(1);
+    int mapped = 0;
+    for (long code = 0; code < 0x10000; ++code) {
+        if (!ThaiKeyCharacter(code)) {
+            EXPECT_EQ(page.count(static_cast<wchar_t>(code)), 0u) << "the page claims the unmapped key " << code;
+            continue;
+        }
+        ++mapped;
+        const wchar_t key = static_cast<wchar_t>(code);
+        const auto shown = page.find(key);
+        if (shown == page.end()) {
+            ADD_FAILURE() << "the page leaves out the key " << wxString(key);
+            continue;
+        }
+        box->Clear();
+        Send(static_cast<int>(code));
+        const wxString typed = box->GetValue();
+        ASSERT_EQ(typed.length(), 1u);
+        const wxString expected = IsThaiMark(typed[0]) ? wxString(L"\u0E2D") + typed : typed;
+        EXPECT_EQ(shown->second.typed, expected) << "the key " << wxString(key);
+        EXPECT_EQ(shown->second.shifted, TypedWithShift(key)) << "the key " << wxString(key);
+    }
+    EXPECT_EQ(page.size(), static_cast<size_t>(mapped));
 }
 
 }  // namespace

@@ -242,17 +242,6 @@ TEST_F(SampleCourseBoxes, ExercisePresentersShowEveryItemWhole) {
     }
 }
 
-// Runs the events until `page` is first drawn, and what that drawing set off.
-void WaitUntilDrawn(wxWindow* page) {
-    auto painted = std::make_shared<bool>(false);
-    page->Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
-        *painted = true;
-        event.Skip();
-    });
-    EXPECT_TRUE(guitest::RunUntil([&] { return *painted; }, 5000));
-    guitest::Pump();
-}
-
 // The testing wizard run modally on the staged course, its choices stored in
 // a record of the test's own.
 void RunTestingWizard() {
@@ -280,7 +269,7 @@ TEST_F(SampleCourseBoxes, TheTestingWizardShowsTheWholeCourseCount) {
         // estimate grows with the height it is given, so the toolkit judges
         // those: one given less than its minimum fails the run through the
         // toolkit's log.
-        WaitUntilDrawn(page);
+        EXPECT_TRUE(guitest::WaitUntilDrawn(page));
         for (wxWindow* child : page->GetChildren()) {
             if (auto* text = dynamic_cast<wxTextCtrl*>(child); text && text->IsSingleLine()) continue;
             child->InvalidateBestSize();
@@ -307,7 +296,7 @@ TEST_F(SampleCourseBoxes, TheTestingWizardKeepsItsGrownPageThroughALateEarlierSi
         const wxSize earlier = wizard->GetSize();
         guitest::Press(wizard, wxID_FORWARD);
         wxWindow* page = wizard->FindWindow(WizardPage3::ID_ELEMENTCOUNTTEXT)->GetParent();
-        WaitUntilDrawn(page);
+        EXPECT_TRUE(guitest::WaitUntilDrawn(page));
         // The growth for the drawn page comes after its first drawing, and the
         // manager answers it in its own time: wait for it, and for the page
         // laid out whole in it.

@@ -1,6 +1,10 @@
 // Under a window manager (the suite's run through under-window-manager):
 // every presenter, wizard and question dialog is framed by the manager with
-// a title bar and offers the close box.
+// a title bar and offers the close box; the help window opens and shrinks
+// without a toolkit warning.
+#include <wx/filename.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
 #include <wx/toplevel.h>
 
 #include <cstring>
@@ -10,6 +14,9 @@
 
 #include "GuiTest.h"
 #include "StagedCourseTest.h"
+#include "app/HelpController.h"
+#include "app/MainFrame.h"
+#include "app/StartUp.h"
 #include "chapter/ExercisesListeningAndWriting.h"
 #include "chapter/ExercisesReadingAndSpeaking.h"
 #include "chapter/ExercisesRecognitionAndMeaning.h"
@@ -53,6 +60,21 @@ public:
     }
     // Left, right, top and bottom; empty until the manager has framed it.
     std::vector<unsigned long> FrameExtents(Window window) const { return Longs(window, "_NET_FRAME_EXTENTS"); }
+    // The size of the window with the manager's frame around it, as wx gives
+    // a top-level window's size; empty until the manager has framed it.
+    wxSize FramedSize(Window window) const {
+        XWindowAttributes attributes;
+        const std::vector<unsigned long> extents = FrameExtents(window);
+        if (extents.size() != 4 || !XGetWindowAttributes(display, window, &attributes)) return wxSize();
+        return wxSize(attributes.width + static_cast<int>(extents[0] + extents[1]),
+                      attributes.height + static_cast<int>(extents[2] + extents[3]));
+    }
+    // Asks for a new size as a pager or a learner's drag does: the manager
+    // decides what the window gets.
+    void Resize(Window window, int width, int height) const {
+        XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+        XFlush(display);
+    }
     bool MayClose(Window window) const {
         const Atom close = XInternAtom(display, "_NET_WM_ACTION_CLOSE", False);
         for (unsigned long action : Longs(window, "_NET_WM_ALLOWED_ACTIONS"))
@@ -139,6 +161,52 @@ TEST_F(WindowFrames, EveryPresenterWizardAndQuestionHasATitleBarAndACloseBox) {
         window->Destroy();
         guitest::Pump();
     }
+}
+
+// Help > Introduction on the sample book, then the help window shrunk far
+// below what it shows: the test main fails on any warning of a negative
+// allocation or critical line meanwhile.
+TEST_F(WindowFrames, HelpOpensAndShrinksWithoutToolkitWarnings) {
+    ManagerView manager;
+    if (!manager.Managing()) GTEST_SKIP() << "no window manager on this display";
+    auto* help = new HelpController(wxHF_DEFAULT_STYLE);
+    m_helpController = help;
+    help->AddBookAtStartUp(wxFileName(guitest::StageRoot() + "/helpfiles/VelmorandixHelp.hhp"));
+    MainFrame* frame = startup::OpenMainFrame();
+    wxCommandEvent introduction(wxEVT_MENU, MainFrame::ID_HELPINTRODUCTION_MENUITEM);
+    frame->GetEventHandler()->ProcessEvent(introduction);
+
+    wxHtmlHelpFrame* helpFrame = help->GetFrame();
+    ASSERT_NE(helpFrame, nullptr);
+    // Framed, and the frame's size known to the toolkit too.
+    Window managed = 0;
+    auto agreed = [&] { return helpFrame->GetSize() == manager.FramedSize(managed); };
+    EXPECT_TRUE(guitest::RunUntil(
+        [&] {
+            if (!managed) managed = manager.Find(helpFrame->GetTitle());
+            return managed && manager.FramedSize(managed) != wxSize() && agreed();
+        },
+        5000))
+        << "the help window was never framed by the manager";
+    guitest::Pump();
+
+    if (managed) {
+        const wxSize opened = manager.FramedSize(managed);
+        manager.Resize(managed, 250, 150);
+        EXPECT_TRUE(guitest::RunUntil([&] { return manager.FramedSize(managed) != opened && agreed(); }, 5000))
+            << "the manager never answered the new size";
+        guitest::Pump();
+        EXPECT_EQ(helpFrame->GetSize(), helpFrame->GetMinSize()) << "the smallest the window may be";
+        const wxSize least = helpFrame->GetHelpWindow()->GetEffectiveMinSize();
+        const wxSize given = helpFrame->GetHelpWindow()->GetSize();
+        EXPECT_GE(given.x, least.x);
+        EXPECT_GE(given.y, least.y);
+    }
+
+    frame->Destroy();  // closes the help window with it
+    guitest::Pump();
+    delete m_helpController;
+    m_helpController = nullptr;
 }
 
 }  // namespace

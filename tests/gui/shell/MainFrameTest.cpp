@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include "ShellFixture.h"
 #include "app/About.h"
@@ -355,6 +356,28 @@ TEST_F(MainFrameTest, CreditFitsItsStatusField) {
     wxRect field;
     ASSERT_TRUE(bar->GetFieldRect(2, field));
     EXPECT_LT(bar->GetTextExtent(bar->GetStatusText(2)).GetWidth(), field.GetWidth());
+}
+
+// Real key presses through the X server, as a learner moves between the
+// choosers: Tab from the unit chooser to the chapter chooser once a unit is
+// chosen, Shift+Tab back. The keyboard's focus is what the toolkit reports.
+TEST_F(MainFrameTest, TabMovesBetweenTheChoosersBothWays) {
+    wxUIActionSimulator keyboard;
+    ASSERT_FALSE(chapters->IsEnabled());
+    ASSERT_TRUE(guitest::FocusForKeys(units));
+    keyboard.Char(WXK_TAB);
+    EXPECT_TRUE(guitest::RunUntil([&] { return wxWindow::FindFocus() != units; }, 3000));
+    EXPECT_NE(wxWindow::FindFocus(), chapters) << "a disabled chapter chooser takes no focus";
+
+    Choose(units, 1);
+    ASSERT_TRUE(chapters->IsEnabled());
+    ASSERT_TRUE(guitest::FocusForKeys(units));
+    keyboard.Char(WXK_TAB);
+    EXPECT_TRUE(guitest::RunUntil([&] { return wxWindow::FindFocus() == chapters; }, 3000))
+        << "Tab left the focus in " << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetName() : "nothing");
+    keyboard.Char(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_TRUE(guitest::RunUntil([&] { return wxWindow::FindFocus() == units; }, 3000))
+        << "Shift+Tab left the focus in " << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetName() : "nothing");
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ bool ClickRadioEntry(wxRadioBox* radio, int entry);
 // screen, and runs the event loop until `arrived` says the click got there.
 bool Click(wxWindow* window, std::function<bool()> arrived);
 
+// Runs the event loop until `window` is first drawn, then what that drawing
+// set off. Returns whether it was drawn.
+bool WaitUntilDrawn(wxWindow* window);
+
 // Sends a button press the way a click does: wxEVT_BUTTON from the button.
 void Press(wxWindow* button);
 // Presses the child of `parent` with this id.

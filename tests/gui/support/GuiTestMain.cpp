@@ -213,6 +213,17 @@ bool Click(wxWindow* window, std::function<bool()> arrived) {
                    std::move(arrived));
 }
 
+bool WaitUntilDrawn(wxWindow* window) {
+    auto painted = std::make_shared<bool>(false);
+    window->Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
+        *painted = true;
+        event.Skip();
+    });
+    const bool drawn = RunUntil([&] { return *painted; }, 5000);
+    Pump();
+    return drawn;
+}
+
 void Press(wxWindow* button) {
     ASSERT_NE(button, nullptr);
     wxCommandEvent event(wxEVT_BUTTON, button->GetId());

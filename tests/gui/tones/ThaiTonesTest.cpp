@@ -608,6 +608,62 @@ TEST_F(ThaiTonesTest, BuildsTheFixedLayout) {
     }
 }
 
+// Where every control of the dialog stands, by control.
+std::map<wxWindow*, wxRect> Rectangles(wxWindow* dialog) {
+    std::map<wxWindow*, wxRect> rects;
+    for (wxWindow* child : dialog->GetChildren()) rects[child] = child->GetRect();
+    return rects;
+}
+
+wxString Named(wxWindow* control) {
+    const wxString text = control->GetLabel().empty() ? control->GetName() : control->GetLabel();
+    return wxString::Format("%s (id %d)", text, control->GetId());
+}
+
+void ExpectStill(const std::map<wxWindow*, wxRect>& before, const std::map<wxWindow*, wxRect>& after,
+                 const wxString& after_what) {
+    for (const auto& [control, rect] : before) {
+        const auto now = after.find(control);
+        ASSERT_NE(now, after.end());
+        EXPECT_EQ(now->second, rect) << Named(control) << " moved " << after_what << ": from " << rect.x << ","
+                                     << rect.y << " " << rect.width << "x" << rect.height << " to " << now->second.x
+                                     << "," << now->second.y << " " << now->second.width << "x" << now->second.height;
+    }
+}
+
+// Each button once, with its recording there or missing: nothing in the
+// dialog moves, neither at the press, nor when the recording ends, nor when
+// the dialog is laid out again afterwards (the media control does that as it
+// loads a recording).
+TEST_F(ThaiTonesTest, PressingAnyButtonMovesNothing) {
+    const Elements file = FullFile();
+    Write(file);
+    for (bool recorded : {false, true}) {
+        SCOPED_TRACE(recorded ? "recordings there" : "recordings missing");
+        if (recorded) RecordEverything(file);
+        Open();
+        dialog->Show();
+        EXPECT_TRUE(guitest::WaitUntilDrawn(dialog));
+        const std::map<wxWindow*, wxRect> laidOut = Rectangles(dialog);
+        const wxSize size = dialog->GetSize();
+        for (int id : SoundButtonIds()) {
+            const wxString pressed = Named(dialog->FindWindow(id));
+            Press(id);
+            guitest::Pump();
+            ExpectStill(laidOut, Rectangles(dialog), "at a press of " + pressed);
+            dialog->Layout();
+            ExpectStill(laidOut, Rectangles(dialog), "when laid out again after " + pressed);
+            fake.Finish();
+            Tick();
+            guitest::Pump();
+            ExpectStill(laidOut, Rectangles(dialog), "once " + pressed + " was over");
+        }
+        EXPECT_EQ(dialog->GetSize(), size);
+        dialog->Destroy();
+        guitest::Pump();
+    }
+}
+
 // A 36-point consonant with its mark covers far more pixels than a caret.
 constexpr size_t kGlyphPixels = 80;
 constexpr int kInset = 6;

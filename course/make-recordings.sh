@@ -29,17 +29,9 @@ if [ "${1:-}" = "--one" ]; then
 $token
 EOF_TOKEN
     wav="$work/pending/$name.$i.wav"
-    # Said as a question the engine's voice dips and climbs: a rising
-    # syllable's periods then need little shifting.
-    mark=
-    [ "$tone" = R ] && mark='?'
+    # Said flat: the engine's own question intonation cracks its voice.
     # shellcheck disable=SC2086 # the options are words
-    espeak-ng -v "$table" $engine -w "$wav" "[[$phonemes]]$mark"
-    # c: the syllable opens with a stop or an affricate, whose closure is
-    # silent.
-    case $phonemes in
-      p* | t* | k*) flags="${flags}c" ;;
-    esac
+    espeak-ng -v "$table" $engine -w "$wav" "[[$phonemes]]"
     printf '%s %s %s %s\n' "$wav" "$tone" "$ms" "${flags:--}" >>"$work/pending/$name.plan"
   done
   praat --run "$here/tone-syllables.praat" "$work/pending/$name.plan" "$data/$name.tmp$$" >/dev/null
@@ -61,7 +53,7 @@ work=$(cd "$work" && pwd)
 
 # Changing this recipe (this script with the engine's options, the Praat
 # script) makes all again.
-recipe="8 $(cksum <"$0") $(cksum <"$(dirname "$0")/tone-syllables.praat")"
+recipe="9 $(cksum <"$0") $(cksum <"$(dirname "$0")/tone-syllables.praat")"
 
 tab=$(printf '\t')
 todo=0

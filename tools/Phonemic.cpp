@@ -96,10 +96,25 @@ int VoicedMs(const Syllable& s, const std::string& initialPhonemes) {
     return ms;
 }
 
+// How the syllable's sound starts: 'c' after the silent closure of a stop or
+// an affricate, 'q' after a glottal stop, 'n' with a nasal, liquid or glide
+// whose voice builds up, 0 otherwise (a fricative, h, a voiced stop's voice
+// bar).
+char OnsetFlag(const std::string& initialPhonemes) {
+    const char first = initialPhonemes.empty() ? '?' : initialPhonemes.front();
+    if (first == 'p' || first == 't' || first == 'k') return 'c';
+    if (first == '?') return 'q';
+    static const std::array<const char*, 7> kSonorants = {"m", "n", "N", "l", "r", "w", "j"};
+    for (const char* s : kSonorants)
+        if (initialPhonemes == s) return 'n';
+    return 0;
+}
+
 // One syllable as "table/phonemes/tone/voiced ms/flags": each syllable is
 // spoken on its own and then given its tone and length, so its tone does
-// not depend on its neighbours. Flags: s a final stop (said unreleased),
-// g a final glottal stop, w the end of a word.
+// not depend on its neighbours. Flags: c, q or n for how it starts (above),
+// s a final stop (said unreleased), g a final glottal stop, w the end of a
+// word.
 std::string EngineSyllable(const Syllable& s, bool lastOfWord) {
     std::string initial;
     for (const auto& [spelling, phonemes] : kInitials) {
@@ -127,6 +142,7 @@ std::string EngineSyllable(const Syllable& s, bool lastOfWord) {
     out += "/";
     out += ToneCode(s.tone);
     out += "/" + std::to_string(VoicedMs(s, initial)) + "/";
+    if (const char onset = OnsetFlag(initial)) out += onset;
     if (IsStop(final)) out += 's';
     if (glottal) out += 'g';
     if (lastOfWord) out += 'w';

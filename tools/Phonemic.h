@@ -2,10 +2,12 @@
 
 // The course's phonemic spelling of Thai (the ENGLISH_PHONICS form: "sà-wàt-dii
 // khráp") turned into input for the recording build: one token per syllable,
-// "table/phonemes/tone/voiced ms/flags", for example "th/kh|r'ap/H/180/sw"
+// "table/phonemes/tone/voiced ms/flags", for example "th/kh|r'ap/H/180/csw"
 // (the speech engine's phoneme table and phonemes, the tone as M L F H R,
-// how long the voice sounds, s for a final stop, g for a final glottal stop
-// and w for a word's end).
+// how long the voice sounds, and flags: c for a stop or an affricate at
+// its start, q for a glottal stop there, n for a nasal, liquid or glide
+// there, s for a final stop, g for a final glottal stop and w for a word's
+// end).
 //
 // A form is words split by blanks, words split into syllables by '-'. Each
 // syllable is initial + vowel + final in the course's letters; the first vowel

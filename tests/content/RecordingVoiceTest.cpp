@@ -230,7 +230,9 @@ TEST(RecordingVoice, AVoicedOnsetStartsOnItsContour) {
         }
     }
     std::cout << onsets << " voiced onsets starting the voice, " << stepping << " stepping more than 3 st\n";
-    EXPECT_GT(onsets, 100);
+    // The words of a phrase join, so only onsets at a recording's start or
+    // after a closure start the voice: some sixty in the course.
+    EXPECT_GT(onsets, 50);
     EXPECT_EQ(stepping, 0) << why;
 }
 
@@ -481,11 +483,12 @@ TEST(RecordingDelivery, PhrasesAtThreeSyllablesASecondWithTheirLengths) {
     }
     // The voiced length of the syllables inside a phrase, long against short,
     // by the kind of end; between voiceless sounds (a voiceless initial, and
-    // one after it or a pause), so the voice is the rhyme's alone.
+    // one after it or a pause: the words of a phrase join, so a voiced
+    // initial after a word runs on from it), so the voice is the rhyme's alone.
     std::map<std::pair<bool, bool>, std::vector<double>> voiced;  // (stop final, long)
     for (size_t i = 0; i + 1 < c.syllables.size(); ++i) {
         const Syllable &s = c.syllables[i], &next = c.syllables[i + 1];
-        if (s.lastOfRecording || s.voicedOnset || s.times.size() < 2 || (!s.lastOfWord && next.voicedOnset)) continue;
+        if (s.lastOfRecording || s.voicedOnset || s.times.size() < 2 || next.voicedOnset) continue;
         voiced[{s.stopFinal, s.longVowel}].push_back(s.times.back() - s.times.front());
     }
     std::cout << rates.size() << " phrases, median " << Fixed(voice::Median(rates), 2) << " syllables a second\n";
@@ -891,7 +894,7 @@ TEST(RecordingVoice, DISABLED_VoicelessInitialsKeepTheEnginesLengthWithoutPulses
 // silence) takes at least 5 ms from its first sample to within 6 dB of
 // its own level (its loudest 5 ms in its first 30 ms), each level over
 // the 5 ms up to that moment.
-TEST(RecordingVoice, DISABLED_SonorantsAfterSilenceStartSoftly) {
+TEST(RecordingVoice, SonorantsAfterSilenceStartSoftly) {
     REQUIRE_COURSE(c);
     int onsets = 0, hard = 0;
     std::string why;

@@ -17,6 +17,7 @@
 
 #include "CapturedLog.h"
 #include "FifoWriter.h"
+#include "ScopedEnv.h"
 #include "TempFolder.h"
 #include "app/core/InstallSettings.h"
 #include "content/RegularFile.h"
@@ -25,6 +26,7 @@ namespace {
 
 using Captured = contenttest::CapturedLog;
 using contenttest::FifoWriter;
+using contenttest::ScopedEnv;
 using contenttest::TempFolder;
 using namespace std::string_literals;
 
@@ -191,28 +193,6 @@ TEST_F(InstallSettingsFile, WhatIsNotARegularFileIsUnreadable) {
     // Nothing at all is the missing file, told as such.
     ExpectMissing("no file", "settings file '");
 }
-
-// An environment variable set or unset for one scope, as it was after.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name(name), had(wxGetEnv(name, &old)) {
-        if (value)
-            wxSetEnv(name, value);
-        else
-            wxUnsetEnv(name);
-    }
-    ~ScopedEnv() {
-        if (had)
-            wxSetEnv(name, old);
-        else
-            wxUnsetEnv(name);
-    }
-
-private:
-    const char* name;
-    wxString old;
-    bool had;
-};
 
 // XDG folders that are not absolute count as unset, so the settings file and
 // the lock are the same whatever the working directory: two starts from two

@@ -7,6 +7,7 @@
 
 #include <climits>
 
+#include "ScopedEnv.h"
 #include "ShellFixture.h"
 #include "app/core/SingleInstanceLock.h"
 #include "content/UnitList.h"
@@ -14,28 +15,7 @@
 namespace {
 
 using namespace shelltest;
-
-// Sets an environment variable for one test and restores it after.
-class EnvOverride {
-public:
-    EnvOverride(const wxString& name, const wxString* value) : name(name) {
-        had = wxGetEnv(name, &old);
-        if (value)
-            wxSetEnv(name, *value);
-        else
-            wxUnsetEnv(name);
-    }
-    ~EnvOverride() {
-        if (had)
-            wxSetEnv(name, old);
-        else
-            wxUnsetEnv(name);
-    }
-
-private:
-    wxString name, old;
-    bool had = false;
-};
+using contenttest::ScopedEnv;
 
 struct PathCase {
     const char* label;
@@ -62,7 +42,7 @@ TEST_P(InstallPathTest, ReadsTheValueAndDerivesTheFolders) {
         file.Write(c.settings, strlen(c.settings));
     }
     const wxString root = "/opt/velmor";
-    EnvOverride env("VELMOR_TEST_ROOT", &root);
+    ScopedEnv env("VELMOR_TEST_ROOT", root.utf8_str());
     installPath = ReadInstallPath();
     DerivePaths();
     EXPECT_EQ(installPath, c.install);
@@ -188,7 +168,7 @@ void WriteSettingsText(const std::string& text) {
 // them, quotes, escapes, blanks, comments and environment references included.
 TEST(InstallSettingsTest, WellFormedFilesReadAsTheToolkitReadsThem) {
     const wxString root = "/opt/velmor";
-    EnvOverride env("VELMOR_TEST_ROOT", &root);
+    ScopedEnv env("VELMOR_TEST_ROOT", root.utf8_str());
     const std::string files[] = {
         "InstallPath=/opt/v\n",
         "  InstallPath  =   /opt/v\n",
@@ -231,7 +211,7 @@ TEST(InstallSettingsTest, AMissingOrUnusableValueIsReportedNamingTheFileAndTheKe
     const std::string longestLine = "InstallPath=" + longest + "\n";
     const std::string expandedTooLong = "InstallPath=" + longest + "$VELMOR_TEST_ROOT\n";
     const wxString root = "/opt/velmor";
-    EnvOverride env("VELMOR_TEST_ROOT", &root);
+    ScopedEnv env("VELMOR_TEST_ROOT", root.utf8_str());
     const Case cases[] = {
         {"no file", nullptr, ""},
         {"no value", &none, ""},
@@ -314,7 +294,7 @@ TEST(InstallSettingsTest, WithoutAValueTheInstallationBesideTheProgramIsTaken) {
 // goes on.
 TEST(SingleInstanceStartTest, AnotherHolderEndsTheStartSilently) {
     guitest::TempDir runtime;
-    EnvOverride env("XDG_RUNTIME_DIR", &runtime.Path());
+    ScopedEnv env("XDG_RUNTIME_DIR", runtime.Path().utf8_str());
     SingleInstanceLock other;
     ASSERT_TRUE(other.Create("Velmorandix", runtime.Path()));
     LogCapture log;
@@ -325,7 +305,7 @@ TEST(SingleInstanceStartTest, AnotherHolderEndsTheStartSilently) {
 
 TEST(SingleInstanceStartTest, ALockInTheRuntimeFolderIsHeldUntilRelease) {
     guitest::TempDir runtime;
-    EnvOverride env("XDG_RUNTIME_DIR", &runtime.Path());
+    ScopedEnv env("XDG_RUNTIME_DIR", runtime.Path().utf8_str());
     ASSERT_TRUE(startup::ClaimSingleInstance());
     ASSERT_NE(m_checker, nullptr);
     {
@@ -343,7 +323,7 @@ TEST(SingleInstanceStartTest, ALockInTheRuntimeFolderIsHeldUntilRelease) {
 TEST(SingleInstanceStartTest, AnUnusableFolderGivesOneMessageNamingItAndTheStartGoesOn) {
     guitest::TempDir dir;
     const wxString notAFolder = dir.Write("runtime", "a file where the folder should be");
-    EnvOverride env("XDG_RUNTIME_DIR", &notAFolder);
+    ScopedEnv env("XDG_RUNTIME_DIR", notAFolder.utf8_str());
     LogCapture log;
     EXPECT_TRUE(startup::ClaimSingleInstance());
     ASSERT_EQ(log.lines.size(), 1u);

@@ -488,7 +488,7 @@ template <class Char>
 long ReadDecimalOf(const Char& at, size_t length) {
     auto is = [&](size_t i, char c) { return at(i) == wchar_t(c); };
     size_t i = 0;
-    while (i < length && (is(i, ' ') || is(i, '\t') || is(i, '\n') || is(i, '\r') || is(i, '\v') || is(i, '\f'))) ++i;
+    while (i < length && at(i) < 0x80 && IsTrimmedSpace(char(at(i)))) ++i;
     bool negative = false;
     if (i < length && (is(i, '+') || is(i, '-'))) {
         negative = is(i, '-');

@@ -26,8 +26,8 @@ public:
     int SetFileName(const wxString& path);
     // The reads below open the file without blocking and read it only when
     // what they opened is a regular file within kCourseFileBound, in steps;
-    // anything else reads as an empty file. Memory that runs out ends a read as the end of the file
-    // does, with what was read kept.
+    // anything else reads as an empty file. Memory that runs out ends a read
+    // as the end of the file does, with what was read kept.
     bool ReadFile();
 
     // One element as a walk over the file meets it, held nowhere: the index

@@ -409,8 +409,9 @@ TEST(RecordingVoice, EveryRecordingIsEquallyLoud) {
 // ---- delivery ----
 
 // The joins of one recording's syllables, inside words or between them,
-// with more digital silence than a stop's closure (a final stop, or a stop
-// or affricate opening the next syllable) may have: 80 ms there, else 5.
+// with more digital silence than a stop's closure (a final stop, or a stop,
+// an affricate or the glottal stop of a vowel opening the next syllable) may
+// have: 80 ms there, else 5.
 int SilentJoins(const Course& c, bool betweenWords, int& joins, std::string& why,
                 std::vector<double>* lengths = nullptr) {
     int silent = 0;
@@ -446,7 +447,7 @@ TEST(RecordingDelivery, TheSyllablesOfAWordJoinWithoutSilence) {
 }
 
 // The words of a phrase join as the syllables of a word do.
-TEST(RecordingDelivery, DISABLED_TheWordsOfAPhraseJoinWithoutSilence) {
+TEST(RecordingDelivery, TheWordsOfAPhraseJoinWithoutSilence) {
     REQUIRE_COURSE(c);
     int joins = 0;
     std::string why;

@@ -56,9 +56,10 @@ struct Marked {
     bool VoicedInitial() const { return Initial({"b", "d", "l", "m", "n", "ng", "r", "w", "y"}); }
     // A nasal, liquid or glide.
     bool SonorantInitial() const { return Initial({"l", "m", "n", "ng", "r", "w", "y"}); }
-    // A stop or an affricate first, whose closure is silent.
+    // A stop or an affricate first, whose closure is silent: a syllable
+    // written with no initial opens on a glottal stop.
     bool StopInitial() const {
-        return (!initial.empty() && std::string("gjkpt").find(initial[0]) != std::string::npos) ||
+        return initial.empty() || std::string("gjkpt").find(initial[0]) != std::string::npos ||
                initial.compare(0, 2, "bp") == 0 || initial.compare(0, 2, "dt") == 0 || initial.compare(0, 2, "ch") == 0;
     }
     // Aspirated or fricative: noise before the voice.

@@ -94,9 +94,8 @@ inline std::vector<Analysis> Analyse(const std::vector<std::string>& paths) {
 
 // The engine's own voice: each distinct syllable of the build's input, said
 // by the speech engine alone as the build asks it (its options read from
-// the build's script) and measured as the recordings are. A syllable is
-// keyed by its engine table, phonemes and tone; the voice is flat but for
-// the rising tone, asked as a question.
+// the build's script) and measured as the recordings are: flat, every tone
+// alike. A syllable is keyed by its engine table and phonemes.
 struct EngineVoice {
     std::map<std::string, size_t> index;  // key -> analyses, waves
     std::vector<Analysis> analyses;
@@ -106,11 +105,10 @@ struct EngineVoice {
 
 inline std::string EngineKey(const std::string& token) {
     std::istringstream fields(token);
-    std::string table, phonemes, tone;
+    std::string table, phonemes;
     std::getline(fields, table, '/');
     std::getline(fields, phonemes, '/');
-    std::getline(fields, tone, '/');
-    return table + "/" + phonemes + (tone == "R" ? "?" : "");
+    return table + "/" + phonemes;
 }
 
 inline EngineVoice SpeakAlone(const std::vector<std::string>& tokens) {
@@ -128,12 +126,10 @@ inline EngineVoice SpeakAlone(const std::vector<std::string>& tokens) {
                 return e;
             }
             const size_t slash = key.find('/');
-            const bool question = key.back() == '?';
-            const std::string phonemes = key.substr(slash + 1, key.size() - slash - 1 - (question ? 1 : 0));
+            const std::string phonemes = key.substr(slash + 1);
             e.index[key] = paths.size();
             paths.push_back(root + "/" + std::to_string(paths.size()) + ".wav");
-            jobs << key.substr(0, slash) << " " << paths.back() << " \"[[" << phonemes << "]]" << (question ? "?" : "")
-                 << "\"\n";
+            jobs << key.substr(0, slash) << " " << paths.back() << " \"[[" << phonemes << "]]\"\n";
         }
     }
     const std::string script = recording::kSource + "/make-recordings.sh";

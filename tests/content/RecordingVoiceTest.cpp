@@ -463,8 +463,10 @@ TEST(RecordingDelivery, TheWordsOfAPhraseJoinWithoutSilence) {
 
 // Phrases (unit items of three syllables or more) at three syllables a
 // second or more, from the first to the last sound (the median phrase;
-// none under two and a half, as long vowels and contour tones take their
-// time), while the long vowels stay about twice as long as the short ones.
+// none under 2.2, as long vowels and contour tones take their time: a
+// rising tone's dip and climb take about 0.35 s at a voice's speed, and two
+// of them after aspirated initials fill a second and a quarter), while the
+// long vowels stay about twice as long as the short ones.
 TEST(RecordingDelivery, PhrasesAtThreeSyllablesASecondWithTheirLengths) {
     REQUIRE_COURSE(c);
     std::map<size_t, int> count;
@@ -480,7 +482,7 @@ TEST(RecordingDelivery, PhrasesAtThreeSyllablesASecondWithTheirLengths) {
         while (last > first && std::abs(w.samples[last - 1]) < 0.001) --last;
         const double rate = n / (double(last - first) / w.rate);
         rates.push_back(rate);
-        if (rate < 2.5) slow += "  " + file + " " + c.listed[r].thai + ": " + Fixed(rate, 2) + " syllables a second\n";
+        if (rate < 2.2) slow += "  " + file + " " + c.listed[r].thai + ": " + Fixed(rate, 2) + " syllables a second\n";
     }
     // The voiced length of the syllables inside a phrase, long against short,
     // by the kind of end; between voiceless sounds (a voiceless initial, and
@@ -503,7 +505,7 @@ TEST(RecordingDelivery, PhrasesAtThreeSyllablesASecondWithTheirLengths) {
     }
     EXPECT_GT(rates.size(), 30u);
     EXPECT_GE(voice::Median(rates), 3.0);
-    EXPECT_EQ(slow, "") << "phrases slower than two and a half syllables a second:\n" << slow;
+    EXPECT_EQ(slow, "") << "phrases slower than 2.2 syllables a second:\n" << slow;
 }
 
 // ---- the voice through the contour, as Praat's standard analyses hear it ----
@@ -652,7 +654,7 @@ TEST(RecordingVoice, DISABLED_ThePitchMovesNoFasterThanAVoiceCan) {
     EXPECT_EQ(total, 0) << "syllables whose F0 moves faster than a voice can:\n" << why;
 }
 
-TEST(RecordingVoice, DISABLED_TheVoiceNeverBreaksByTheStandardPitchAnalyses) {
+TEST(RecordingVoice, TheVoiceNeverBreaksByTheStandardPitchAnalyses) {
     REQUIRE_COURSE(c);
     for (const auto& [name, frames] :
          {std::pair<const char*, voice::Frames voice::Analysis::*>{"75 Hz", &voice::Analysis::f0s75},
@@ -747,7 +749,7 @@ Shape ShapeOf(const std::vector<double>& f0) {
     return s;
 }
 
-TEST(RecordingVoice, DISABLED_TheRisingToneDipsAsPublished) {
+TEST(RecordingVoice, TheRisingToneDipsAsPublished) {
     REQUIRE_COURSE(c);
     std::map<Tone, std::vector<Shape>> shapes;
     std::vector<double> midLevels;

@@ -91,8 +91,7 @@ stopFade = 0.04
 closureFade = 0.03
 endFade = 0.04
 risingTop = 0.02
-# The rising tone's top (st from mid); before a syllable it runs on into,
-# at most risingAbove over that one's start, and at least risingHighLeast.
+# The rising tone's top (st from mid).
 risingHigh = 4
 risingAbove = 4
 risingHighLeast = 2.2
@@ -268,17 +267,8 @@ procedure joins
       runsOn[.i] = voiced[.i - 1] and voiced[.i] and not closureBefore[.i] and length[.i - 1] - v2[.i - 1] < runOnReach and v1[.i] < runOnReach
     endif
   endfor
+  @meetings
   for .i to count
-    # The rising tone climbs to where the high tone ends, phrase or not;
-    # before a syllable it runs on into that starts far lower, a little
-    # less high, as the voice is soon to fall.
-    riseEnd[.i] = risingHigh
-    if .i < count
-      if runsOn[.i + 1]
-        @targets: tone$[.i + 1]
-        riseEnd[.i] = max(risingHighLeast, min(risingHigh, targets.s[1] + offset[.i + 1] + risingAbove))
-      endif
-    endif
     fadesOut[.i] = .i = count
     if .i < count
       fadesOut[.i] = closureBefore[.i + 1]
@@ -570,15 +560,17 @@ procedure contour
         points = points + 1
         way[points] = 0
         pt[points] = .from
-        ps[points] = targets.s[1] + offset[.i]
+        ps[points] = startAt[.i]
       endif
       for .p to targets.n
         points = points + 1
         way[points] = 0
         pt[points] = .from + targets.t[.p] * .span
         ps[points] = max(floorPitch, targets.s[.p] + offset[.i])
-        if tone$[.i] = "R" and .p = targets.n
-          ps[points] = riseEnd[.i]
+        if .p = 1
+          ps[points] = startAt[.i]
+        elsif .p = targets.n
+          ps[points] = endAt[.i]
         endif
       endfor
       if .lead = 0
@@ -646,11 +638,82 @@ endproc
 
 # Syllable .i's first and last targets, its place in the phrase included.
 procedure targetEnds: .i
-  @targets: tone$[.i]
-  .first = targets.s[1] + offset[.i]
-  .last = targets.s[targets.n] + offset[.i]
-  if tone$[.i] = "R"
-    .last = riseEnd[.i]
+  .first = startAt[.i]
+  .last = endAt[.i]
+endproc
+
+# Each syllable's first and last targets (startAt, endAt). Where the voice
+# runs on, two syllables meet each other part of the way, each as far as it
+# keeps its tone (see give): what is left is what a voice moves in wayMost.
+procedure meetings
+  for .i to count
+    @targets: tone$[.i]
+    startAt[.i] = max(floorPitch, targets.s[1] + offset[.i])
+    endAt[.i] = max(floorPitch, targets.s[targets.n] + offset[.i])
+    if tone$[.i] = "R"
+      # The rising tone climbs to the high one's end, phrase or not.
+      endAt[.i] = targets.s[targets.n]
+    endif
+  endfor
+  # Before a syllable it runs on into that starts far lower, the rising tone
+  # stops short of its top, as the voice is soon to fall: at most risingAbove
+  # over that one's start, and at least risingHighLeast.
+  for .i to count - 1
+    if tone$[.i] = "R" and runsOn[.i + 1]
+      endAt[.i] = max(risingHighLeast, min(endAt[.i], startAt[.i + 1] + risingAbove))
+    endif
+  endfor
+  for .i from 2 to count
+    if runsOn[.i]
+      @give: tone$[.i - 1]
+      .endUp = give.endUp
+      .endDown = give.endDown
+      @give: tone$[.i]
+      .d = startAt[.i] - endAt[.i - 1]
+      if .d > 0
+        .over = .d - wayShare * riseBase * wayMost / (1 - wayShare * riseGrowth * wayMost)
+        .earlier = .endUp
+        .later = give.startDown
+      else
+        .over = -.d - wayShare * fallBase * wayMost / (1 - wayShare * fallGrowth * wayMost)
+        .earlier = .endDown
+        .later = give.startUp
+      endif
+      if .over > 0
+        .a = min(.earlier, .over / 2)
+        .b = min(.later, .over - .a)
+        .a = min(.earlier, .over - .b)
+        .sign = (.d > 0) - (.d < 0)
+        endAt[.i - 1] = endAt[.i - 1] + .sign * .a
+        startAt[.i] = startAt[.i] - .sign * .b
+      endif
+    endif
+  endfor
+endproc
+
+# How far a tone's first and last targets may move toward a neighbour's
+# (st) and still be heard as the tone.
+procedure give: .tone$
+  .startUp = 0
+  .startDown = 0
+  .endUp = 0
+  .endDown = 0
+  if .tone$ = "M"
+    .startUp = 0.4
+    .startDown = 0.4
+    .endUp = 0.4
+    .endDown = 0.4
+  elsif .tone$ = "L"
+    .endUp = 0.6
+  elsif .tone$ = "F"
+    .startDown = 0.8
+    .endUp = 1
+  elsif .tone$ = "H"
+    .startDown = 0.6
+    .endDown = 0.8
+  else
+    .startUp = 0.3
+    .startDown = 0.5
   endif
 endproc
 

@@ -545,7 +545,9 @@ double LongestBreak(const voice::Analysis& a, const voice::Frames& f0, double fr
     return longest;
 }
 
-// The harmonics-to-noise ratio of a syllable's loud voiced frames.
+// The harmonics-to-noise ratio of a syllable's loud voiced frames: where
+// the standard pitch analysis hears a voice (the periodicity analysis gives
+// a ratio for a fricative's noise too).
 struct Periodicity {
     int frames = 0, rough = 0;  // loud voiced frames, those under 5 dB
     double mean = 0;            // dB
@@ -558,7 +560,7 @@ Periodicity PeriodicityIn(const voice::Analysis& a, double from, double to) {
     double sum = 0;
     for (size_t k = 0; k < a.hnr5.v.size(); ++k) {
         const double t = a.hnr5.first + a.hnr5.step * double(k), h = a.hnr5.v[k];
-        if (t < from || t >= to || h < -100 || a.db.At(t, -300) < peak - kLoudRange) continue;
+        if (t < from || t >= to || h < -100 || a.db.At(t, -300) < peak - kLoudRange || a.f0s75.At(t, 0) <= 0) continue;
         ++p.frames;
         p.rough += h < 5;
         sum += h;
@@ -694,7 +696,7 @@ const voice::EngineVoice& TheEngine() {
 
 size_t EngineFile(const voice::EngineVoice& e, const Syllable& s) { return e.index.at(voice::EngineKey(s.token)); }
 
-TEST(RecordingVoice, DISABLED_NoToneIsHoarseAndEachIsAsClearAsTheEngine) {
+TEST(RecordingVoice, NoToneIsHoarseAndEachIsAsClearAsTheEngine) {
     REQUIRE_COURSE(c);
     REQUIRE_ENGINE(e);
     std::map<Tone, int> hoarse, measured;

@@ -46,30 +46,26 @@ phraseTrim = 0.015
 phraseEnd = 0.56
 declination = 1.2
 # A contour tone's voice lasts at least what its whole movement needs at
-# the speeds below (s), short and long, where it ends the recording; inside
-# a phrase a little less, so its movement is a little smaller there, as in
-# connected speech.
-risingShort = 0.29
-risingLong = 0.34
-risingInPhrase = 0.3
-fallingShort = 0.18
-fallingLong = 0.4
-fallingInPhrase = 0.2
+# the speeds below; a long one ending the recording at least longContour (s).
+longContour = 0.4
 # How fast the pitch may move: a voice reaches at most riseBase +
 # riseGrowth * d semitones a second in a rise of d semitones, fallBase +
-# fallGrowth * d in a fall; the contours keep to riseShare and fallShare
-# of that (the voice roughens sooner in a quick rise than in a fall, and
-# sooner in the falling tone's long fall from the top than in the rising
-# tone's dip: fallingShare).
+# fallGrowth * d in a fall. The pitch follows the contour's lines at no more
+# than speedShare of that less speedSlack (st/s: the pitch analyses wander by
+# about that over 30 ms, which counts most in small movements), so it never
+# outruns a voice (followStep: the follower's step, s).
 riseBase = 10.8
 riseGrowth = 5.6
 fallBase = 8.9
 fallGrowth = 6.2
-riseShare = 0.8
-fallShare = 1
-fallingShare = 0.9
-# Corners of the contour rounded over this either side (s).
-rounding = 0.015
+speedShare = 0.85
+speedSlack = 5
+# The way from one syllable to the next, over the consonant, at up to
+# wayShare of a voice's top speed.
+wayShare = 0.9
+followStep = 0.0025
+followPasses = 4
+turnBack = 0.3
 # Where the voice runs on, the pitch goes from one syllable's last target to
 # the next one's first over the next one's voiced initial, or at least this
 # long (s); each syllable's own movement then keeps to the speeds above.
@@ -91,6 +87,11 @@ stopFade = 0.04
 closureFade = 0.03
 endFade = 0.04
 risingTop = 0.02
+# The rising tone's top (st from mid); before a syllable it runs on into,
+# at most risingAbove over that one's start, and at least risingHighLeast.
+risingHigh = 4
+risingAbove = 3
+risingHighLeast = 2.5
 # A nasal, liquid or glide after silence builds up over this (s).
 onsetRise = 0.025
 # Stray murmur before the first sound: under this share of the loudest.
@@ -261,6 +262,16 @@ procedure joins
     endif
   endfor
   for .i to count
+    # The rising tone climbs to where the high tone ends, phrase or not;
+    # before a syllable it runs on into that starts far lower, a little
+    # less high, as the voice is soon to fall.
+    riseEnd[.i] = risingHigh
+    if .i < count
+      if runsOn[.i + 1]
+        @targets: tone$[.i + 1]
+        riseEnd[.i] = max(risingHighLeast, min(risingHigh, targets.s[1] + offset[.i + 1] + risingAbove))
+      endif
+    endif
     fadesOut[.i] = .i = count
     if .i < count
       fadesOut[.i] = closureBefore[.i + 1]
@@ -278,25 +289,32 @@ procedure joins
       after[.i] = after[.i] + risingTop
     endif
     if voiced[.i]
+      # Where the voice runs on, the pitch goes from the last syllable's end
+      # to this one's start in the time that takes at a voice's top speed
+      # (over the consonant, where a speaker moves fastest), at least
+      # runOnMove.
+      wayTime[.i] = runOnMove
+      if runsOn[.i]
+        @targetEnds: .i - 1
+        .before = targetEnds.last
+        @targetEnds: .i
+        .d = targetEnds.first - .before
+        if .d > 0
+          .t = .d / (wayShare * (riseBase + riseGrowth * .d))
+        else
+          .t = -.d / (wayShare * (fallBase - fallGrowth * .d))
+        endif
+        wayTime[.i] = max(runOnMove, .t)
+      endif
       onset[.i] = n1[.i] - v1[.i]
       onsetFactor[.i] = min(1, onsetMost / max(0.001, onset[.i]))
       .heardOnset = onset[.i] * onsetFactor[.i]
       .least = 0
-      if tone$[.i] = "R"
-        .least = risingShort
-        if long[.i]
-          .least = risingLong
-        endif
-        if .i < count
-          .least = risingInPhrase
-        endif
-      elsif tone$[.i] = "F"
-        .least = fallingShort
-        if long[.i]
-          .least = fallingLong
-        endif
-        if .i < count
-          .least = fallingInPhrase
+      if tone$[.i] = "R" or tone$[.i] = "F"
+        @contourTime: tone$[.i]
+        .least = contourTime.t
+        if long[.i] and .i = count
+          .least = max(.least, longContour)
         endif
       endif
       # Where the voice runs on, or a voiced initial comes first, the
@@ -306,12 +324,12 @@ procedure joins
       if atRhyme[.i]
         .way = 0
         if runsOn[.i]
-          .way = max(0, runOnMove - .heardOnset)
+          .way = max(0, wayTime[.i] - .heardOnset)
         endif
         if tone$[.i] = "R" and sonorant[.i] and .i = count
           .way = .way + sonorantHold
         endif
-        rhyme[.i] = max(rhymeLeast + .way, ms[.i] / 1000 - .heardOnset, .least + .way)
+        rhyme[.i] = max(rhymeLeast + .way, ms[.i] / 1000 - .heardOnset + wayTime[.i] - runOnMove, .least + .way)
       else
         rhyme[.i] = max(rhymeLeast, max(ms[.i] / 1000, .least) - .heardOnset)
       endif
@@ -487,38 +505,41 @@ procedure targets: .tone$
     .t[2] = 0.46
     .s[2] = -4.5
     .t[3] = 1
-    .s[3] = 4
+    .s[3] = risingHigh
   endif
 endproc
 
 # The contour in the phrase's output time: each voiced syllable's targets
 # over its voice, then its last pitch held while it dies away. Where the
-# voice runs on, one chain of points goes through both syllables; each point
-# is brought nearer the one before where reaching it would move faster than
-# a voice can, so the voice never outruns itself and a tone's movement shrinks
-# where its syllable is too short for it. Chains of points, one per stretch
-# of voice: chainFirst[i] and chainLast[i] bound syllable i's.
+# voice runs on, one chain of points goes through both syllables. The pitch
+# follows each chain's lines as fast as a voice may (see follow), so a
+# tone's movement shrinks where its syllable is too short for it. Chains of
+# points, one per stretch of voice: chainFirst[i] and chainLast[i] bound
+# syllable i's, chain[i] is its chain.
 procedure contour
   points = 0
+  chains = 0
   for .i to count
     if voiced[.i]
       if not runsOn[.i]
         .chainStart = points + 1
         .chainSyllable = .i
+        chains = chains + 1
       endif
+      chain[.i] = chains
       chainFirst[.i] = .chainStart
       @targets: tone$[.i]
       if tone$[.i] = "R"
         # The rising tone's lowest point where its fall and its climb each
         # take the time they need.
-        @moveTime: targets.s[1] - targets.s[2], fallBase, fallGrowth, fallShare
+        @moveTime: targets.s[1] - targets.s[2], fallBase, fallGrowth
         .fall = moveTime.t
-        @moveTime: targets.s[3] - targets.s[2], riseBase, riseGrowth, riseShare
+        @moveTime: targets.s[3] - targets.s[2], riseBase, riseGrowth
         targets.t[2] = .fall / (.fall + moveTime.t)
       endif
       .from = outV1[.i]
       if runsOn[.i]
-        .from = max(outN1[.i], outV1[.i] + runOnMove, pt[points] + 0.01)
+        .from = max(outN1[.i], outV1[.i] + wayTime[.i], pt[points] + 0.01)
       elsif atRhyme[.i]
         .from = outN1[.i]
       endif
@@ -534,32 +555,42 @@ procedure contour
         .lead = min(runOnLead, 0.3 * .span)
       endif
       .span = .span - .lead
-      .own = points + 1
+      if runsOn[.i]
+        way[points] = 1
+      endif
       if targets.t[1] > 0
         # Before the first target the voice holds its level.
         points = points + 1
+        way[points] = 0
         pt[points] = .from
         ps[points] = targets.s[1] + offset[.i]
-        @limit: .own, tone$[.i]
       endif
       for .p to targets.n
         points = points + 1
+        way[points] = 0
         pt[points] = .from + targets.t[.p] * .span
         ps[points] = targets.s[.p] + offset[.i]
         if tone$[.i] = "R" and .p = targets.n
-          # The rising tone climbs to the high one's end, phrase or not.
-          ps[points] = targets.s[.p]
+          ps[points] = riseEnd[.i]
         endif
-        @limit: .own, tone$[.i]
       endfor
       if .lead = 0
         points = points + 1
+        way[points] = 0
         pt[points] = outV2[.i]
         ps[points] = ps[points - 1]
       endif
       for .j from .chainSyllable to .i
         chainLast[.j] = points
       endfor
+    endif
+  endfor
+  followed = 0
+  for .i to count
+    if voiced[.i]
+      if not runsOn[.i]
+        @follow: chain[.i], chainFirst[.i], chainLast[.i]
+      endif
     endif
   endfor
   # The pitch tier lies in the source's time: every 5 ms of each voice (and
@@ -583,7 +614,7 @@ procedure contour
       while .t <= .end
         selectObject: durations
         .out = Get target duration: 0, .t
-        @contourAt: .out, chainFirst[.i], chainLast[.i]
+        @contourAt: .out, chain[.i]
         selectObject: tier
         Add point: .t, mid * 2 ^ (contourAt.v / 12)
         .t = .t + 0.005
@@ -592,61 +623,132 @@ procedure contour
   endfor
 endproc
 
-# How long a movement of .d semitones takes at the given share of a voice's
-# top speed.
-procedure moveTime: .d, .base, .growth, .share
-  .t = .d / (.share * (.base + .growth * .d))
-endproc
-
-# The newest point brought within the top speed from the one before, unless
-# it is its syllable's first.
-procedure limit: .own, .tone$
-  if points > .own
-    .dt = pt[points] - pt[points - 1]
-    .d = ps[points] - ps[points - 1]
-    if .d > 0
-      .base = riseBase
-      .growth = riseGrowth
-      .share = riseShare
-    else
-      .base = fallBase
-      .growth = fallGrowth
-      .share = fallShare
-      if .tone$ = "F"
-        .share = fallingShare
-      endif
-    endif
-    if .share * .growth * .dt < 1
-      .most = .share * .base * .dt / (1 - .share * .growth * .dt)
-      if abs(.d) > .most
-        ps[points] = ps[points - 1] + .most * (.d / abs(.d))
-      endif
-    endif
+# How long a contour tone's own movement takes.
+procedure contourTime: .tone$
+  @targets: .tone$
+  if .tone$ = "R"
+    @moveTime: targets.s[1] - targets.s[2], fallBase, fallGrowth
+    .t = moveTime.t
+    @moveTime: targets.s[3] - targets.s[2], riseBase, riseGrowth
+    .t = .t + moveTime.t
+  else
+    @moveTime: targets.s[1] - targets.s[2], fallBase, fallGrowth
+    .t = moveTime.t / targets.t[2]
   endif
 endproc
 
-# The chain's points joined by straight lines, their corners rounded by
-# averaging over rounding either side.
-procedure contourAt: .t, .first, .last
-  .sum = 0
-  for .k from -2 to 2
-    @lineAt: .t + .k * rounding / 2, .first, .last
-    .sum = .sum + lineAt.v
-  endfor
-  .v = .sum / 5
+# Syllable .i's first and last targets, its place in the phrase included.
+procedure targetEnds: .i
+  @targets: tone$[.i]
+  .first = targets.s[1] + offset[.i]
+  .last = targets.s[targets.n] + offset[.i]
+  if tone$[.i] = "R"
+    .last = riseEnd[.i]
+  endif
 endproc
 
-procedure lineAt: .t, .first, .last
-  .v = ps[.first]
-  if .t >= pt[.last]
-    .v = ps[.last]
-  elsif .t > pt[.first]
-    .p = .first + 1
-    while pt[.p] < .t
+# How long a movement of .d semitones takes at speedShare of a voice's top
+# speed.
+procedure moveTime: .d, .base, .growth
+  .t = .d / (speedShare * (.base + .growth * .d) - speedSlack)
+endproc
+
+# The pitch of one chain every followStep, from a little before its first
+# point to a little after its last. It moves toward the chain's lines at no
+# more than speedShare of a voice's top speed for the movement it makes: the
+# first pass takes each movement's size from the lines, each pass after from
+# the movements the pitch made in the pass before (a movement ends where the
+# pitch turns back by turnBack).
+procedure follow: .c, .first, .last
+  chainFrom[.c] = pt[.first] - 0.1
+  chainAt[.c] = followed
+  .n = round((pt[.last] + 0.1 - chainFrom[.c]) / followStep) + 1
+  chainSteps[.c] = .n
+  .p = .first
+  for .k to .n
+    .t = chainFrom[.c] + (.k - 1) * followStep
+    while .p < .last and pt[.p + 1] <= .t
       .p = .p + 1
     endwhile
-    .v = ps[.p - 1] + (ps[.p] - ps[.p - 1]) * (.t - pt[.p - 1]) / max(0.0001, pt[.p] - pt[.p - 1])
-  endif
+    .goal[.k] = ps[.p]
+    .segment[.k] = .p
+    if .t > pt[.p] and .p < .last
+      .goal[.k] = ps[.p] + (ps[.p + 1] - ps[.p]) * (.t - pt[.p]) / max(0.0001, pt[.p + 1] - pt[.p])
+    endif
+    .y[.k] = .goal[.k]
+  endfor
+  for .pass to followPasses
+    # Each step's movement size, from the lines (first pass) or the pitch.
+    @movements: .n
+    for .k to .n
+      .size[.k] = movements.size[.k]
+    endfor
+    .v = .goal[1]
+    for .k to .n
+      .d = .goal[.k] - .v
+      .share = speedShare
+      .slack = speedSlack
+      if way[.segment[.k]]
+        .share = wayShare
+        .slack = 0
+      endif
+      if .d > 0
+        .most = (.share * (riseBase + riseGrowth * .size[.k]) - .slack) * followStep
+      else
+        .most = (.share * (fallBase + fallGrowth * .size[.k]) - .slack) * followStep
+      endif
+      .v = .v + max(-.most, min(.most, .d))
+      .y[.k] = .v
+    endfor
+  endfor
+  for .k to .n
+    pitchAt[followed + .k] = .y[.k]
+  endfor
+  followed = followed + .n
+endproc
+
+# The size of the movement each step of follow.y lies in: from one turning
+# point to the next, turning where it goes back by turnBack.
+procedure movements: .n
+  .turns = 1
+  .turn[1] = 1
+  .dir = 0
+  .e = 1
+  for .k from 2 to .n
+    .x = follow.y[.k]
+    if .dir = 0
+      if abs(.x - follow.y[1]) >= turnBack
+        .dir = (.x > follow.y[1]) - (.x < follow.y[1])
+        .e = .k
+      endif
+    elsif .dir * (.x - follow.y[.e]) >= 0
+      .e = .k
+    elsif abs(.x - follow.y[.e]) >= turnBack
+      .turns = .turns + 1
+      .turn[.turns] = .e
+      .dir = -.dir
+      .e = .k
+    endif
+  endfor
+  .turns = .turns + 1
+  .turn[.turns] = .n
+  for .m to .turns - 1
+    .a = .turn[.m]
+    .b = .turn[.m + 1]
+    .d = abs(follow.y[.b] - follow.y[.a])
+    for .k from .a to .b
+      .size[.k] = .d
+    endfor
+  endfor
+endproc
+
+# The followed pitch of chain .c at output time .t.
+procedure contourAt: .t, .c
+  .x = (.t - chainFrom[.c]) / followStep
+  .x = max(0, min(chainSteps[.c] - 1, .x))
+  .k = floor(.x)
+  .k2 = min(chainSteps[.c] - 1, .k + 1)
+  .v = pitchAt[chainAt[.c] + .k + 1] + (pitchAt[chainAt[.c] + .k2 + 1] - pitchAt[chainAt[.c] + .k + 1]) * (.x - .k)
 endproc
 
 procedure resynthesise

@@ -808,6 +808,10 @@ procedure engineNoise
     if voiced[.i] and noiseFirst[.i] and not runsOn[.i]
       .shift = round((outStart[.i] - base[.i]) * rate) / rate
       .from = outStart[.i] + soundAt[.i]
+      if closed[.i]
+        # After a closure: silence up to the burst, as the engine has it.
+        .from = max(0, outStart[.i] - closure)
+      endif
       .to = outV1[.i] - noiseBefore
       .fade = noiseFade
       selectObject: phrase

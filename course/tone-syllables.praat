@@ -189,9 +189,9 @@ procedure syllable: .i
   endfor
   .start = Get time from frame number: .first
   .end = Get time from frame number: .last
-  # A fricative or h starts at once at its own level, half the first
-  # intensity frame's window before that frame: it starts at its first
-  # sample within soundDepth of the loudest.
+  # The first sample within soundDepth of the loudest. A fricative or h
+  # starts at once at its own level, half the first intensity frame's
+  # window before that frame: its part starts from that sample.
   selectObject: .raw
   .top = Get absolute extremum: 0, 0, "none"
   .heard = Copy: "heard"
@@ -798,18 +798,19 @@ procedure resynthesise
   removeObject: joined, manipulation, tier, durations
 endproc
 
-# The overlap-add cuts a voiceless stretch into pieces of random length and
-# adds them again, which leaves traces of periods in the noise: before the
-# voice of a stop, an affricate, a fricative or h, the engine's own samples
-# from its first sound (timed at their own length), cross-faded into the
-# voice over noiseFade, noiseBefore ahead of where the engine's voice starts.
+# The overlap-add fills a voiceless stretch with randomly placed periods and
+# leaves a slow offset in the silence before it, which the pitch analyses
+# read as periods in the noise: before the voice of a stop, an affricate, a
+# fricative or h, the engine's own samples from its first sound (after a
+# closure, from the closure on), timed at their own length, cross-faded into
+# the voice over noiseFade, noiseBefore ahead of where the engine's voice
+# starts.
 procedure engineNoise
   for .i to count
     if voiced[.i] and noiseFirst[.i] and not runsOn[.i]
       .shift = round((outStart[.i] - base[.i]) * rate) / rate
       .from = outStart[.i] + soundAt[.i]
       if closed[.i]
-        # After a closure: silence up to the burst, as the engine has it.
         .from = max(0, outStart[.i] - closure)
       endif
       .to = outV1[.i] - noiseBefore

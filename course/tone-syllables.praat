@@ -3,10 +3,10 @@
 # syllable as the speech engine said it on its own, its tone M L F H R, how
 # long its voice sounds said on its own in ms, and flags, - for none: c for
 # a stop or an affricate at its start, q for a glottal stop there, n for a
-# nasal, liquid or glide there, s for a final stop, g for a final glottal
-# stop, w for a word's end), gives each its tone contour and length by
-# PSOLA, the whole phrase at once, and writes the recording to OUT at one
-# integrated loudness.
+# nasal, liquid or glide there, h for a fricative or h there, s for a final
+# stop, g for a final glottal stop, w for a word's end), gives each its tone
+# contour and length by PSOLA, the whole phrase at once, and writes the
+# recording to OUT at one integrated loudness.
 form Tone syllables
   sentence plan plan.txt
   sentence out out.wav
@@ -79,6 +79,8 @@ runOnLead = 0.03
 # first pitch this much longer (s): the sonorant's first periods are quiet,
 # and its dip is heard only after them.
 sonorantHold = 0.05
+# The overlap-add's pitch analysis step (s).
+analysisStep = 0.01
 # The silent closure of a stop or a glottal stop (s), and the analysis
 # silence before the phrase (the pitch analysis sees the first periods only
 # from half its window in).
@@ -98,6 +100,10 @@ risingHighLeast = 2.2
 # No target lower than this (st from mid): the engine's voice, shifted
 # further down at a phrase's end, breaks.
 floorPitch = -5
+# Before the voice the engine's own noise is kept up to noiseBefore ahead
+# of its voice's start, cross-faded into the voice over noiseFade (s).
+noiseBefore = 0.01
+noiseFade = 0.01
 # A nasal, liquid or glide after silence builds up over this (s).
 onsetRise = 0.025
 # Stray murmur before the first sound: under this share of the loudest.
@@ -146,6 +152,8 @@ procedure readPlan
     glottal[.i] = index(.flags$, "g") > 0
     closed[.i] = index(.flags$, "c") > 0 or index(.flags$, "q") > 0
     sonorant[.i] = index(.flags$, "n") > 0
+    fricative[.i] = index(.flags$, "h") > 0
+    noiseFirst[.i] = fricative[.i] or index(.flags$, "c") > 0
     long[.i] = .ms >= 300
     if count > 1
       if .i = count
@@ -187,6 +195,22 @@ procedure syllable: .i
   endfor
   .start = Get time from frame number: .first
   .end = Get time from frame number: .last
+  # The first sample within soundDepth of the loudest. A fricative or h
+  # starts at once at its own level, half the first intensity frame's
+  # window before that frame: its part starts from that sample.
+  selectObject: .raw
+  .top = Get absolute extremum: 0, 0, "none"
+  .heard = Copy: "heard"
+  Formula: "if abs(self) > .top * 10 ^ (-soundDepth / 20) then x else 1000 fi"
+  .onset = Get minimum: 0, 0, "none"
+  removeObject: .heard
+  .framed = max(0, .start - edge)
+  .start = .framed
+  if fricative[.i] and .onset - edge < .framed
+    # Earlier by whole analysis steps, so that the periods the overlap-add
+    # finds in the rest of the phrase stay where they were.
+    .start = .framed - analysisStep * ceiling((.framed - .onset + edge) / analysisStep - 0.001)
+  endif
   selectObject: .raw
   .pitch = To Pitch: 0, 75, 300
   .pframes = Get number of frames
@@ -235,7 +259,6 @@ procedure syllable: .i
   if (stop[.i] or glottal[.i]) and voiced[.i]
     .end = .v2 + 0.005
   endif
-  .start = max(0, .start - edge)
   selectObject: .raw
   .total = Get total duration
   .end = min(.total, .end + edge)
@@ -245,6 +268,16 @@ procedure syllable: .i
   Formula: "if x < xmin + 0.005 then self * (0.5 - 0.5 * cos(pi * (x - xmin) / 0.005)) else self fi"
   Formula: "if x > xmax - 0.005 then self * (0.5 + 0.5 * cos(pi * (x - xmax + 0.005) / 0.005)) else self fi"
   length[.i] = Get total duration
+  # The overlap-add is given the noise from where it was framed before,
+  # as its pitch analysis follows the whole phrase; the noise itself comes
+  # from the engine's samples after it (see engineNoise).
+  noisePart[.i] = 0
+  .quiet = .framed - .start
+  if .quiet > 0.001
+    noisePart[.i] = Copy: "noise"
+    selectObject: part[.i]
+    Formula: "if x < .quiet then 0 else if x < .quiet + 0.005 then self * (0.5 - 0.5 * cos(pi * (x - .quiet) / 0.005)) else self fi fi"
+  endif
   v1[.i] = .v1 - .start
   v2[.i] = .v2 - .start
   loudEnd[.i] = .v2 - .start
@@ -252,6 +285,7 @@ procedure syllable: .i
     loudEnd[.i] = max(.n1 + 0.02, .l2) - .start
   endif
   n1[.i] = .n1 - .start
+  soundAt[.i] = max(0, .onset - .start)
 endproc
 
 # How the syllables meet, once for all: whether the voice runs on into the
@@ -596,7 +630,7 @@ procedure contour
   # a little either side, up to halfway to the next voice) takes the contour
   # at its output time.
   selectObject: joined
-  manipulation = To Manipulation: 0.01, 75, 300
+  manipulation = To Manipulation: analysisStep, 75, 300
   tier = Extract pitch tier
   Remove points between: 0, phraseLength + 1
   .from = 0
@@ -835,7 +869,40 @@ procedure resynthesise
   Replace duration tier
   selectObject: manipulation
   phrase = Get resynthesis (overlap-add)
+  @engineNoise
   removeObject: joined, manipulation, tier, durations
+endproc
+
+# The overlap-add fills a voiceless stretch with randomly placed periods and
+# leaves a slow offset in the silence before it, which the pitch analyses
+# read as periods in the noise: before the voice of a stop, an affricate, a
+# fricative or h, the engine's own samples from its first sound (after a
+# closure, from the closure on), timed at their own length, cross-faded into
+# the voice over noiseFade, noiseBefore ahead of where the engine's voice
+# starts.
+procedure engineNoise
+  for .i to count
+    if voiced[.i] and noiseFirst[.i] and not runsOn[.i]
+      .shift = round((outStart[.i] - base[.i]) * rate) / rate
+      .from = outStart[.i] + soundAt[.i]
+      if closed[.i]
+        .from = max(0, outStart[.i] - closure)
+      endif
+      .to = outV1[.i] - noiseBefore
+      .fade = noiseFade
+      selectObject: phrase
+      if noisePart[.i]
+        .shift = round(outStart[.i] * rate) / rate
+        .source = noisePart[.i]
+      else
+        .source = joined
+      endif
+      Formula: "if x >= .from and x < .to then self + (object(.source, x - .shift) - self) * min(1, (.to - x) / .fade) else self fi"
+    endif
+    if noisePart[.i]
+      removeObject: noisePart[.i]
+    endif
+  endfor
 endproc
 
 # Where the voice runs on, it eases by 6 dB between the syllables.

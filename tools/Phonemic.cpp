@@ -98,12 +98,13 @@ int VoicedMs(const Syllable& s, const std::string& initialPhonemes) {
 
 // How the syllable's sound starts: 'c' after the silent closure of a stop or
 // an affricate, 'q' after a glottal stop, 'n' with a nasal, liquid or glide
-// whose voice builds up, 0 otherwise (a fricative, h, a voiced stop's voice
-// bar).
+// whose voice builds up, 'h' with the noise of a fricative or h, which starts
+// at once at its own level, 0 otherwise (a voiced stop's voice bar).
 char OnsetFlag(const std::string& initialPhonemes) {
     const char first = initialPhonemes.empty() ? '?' : initialPhonemes.front();
     if (first == 'p' || first == 't' || first == 'k') return 'c';
     if (first == '?') return 'q';
+    if (first == 's' || first == 'f' || first == 'h') return 'h';
     static const std::array<const char*, 7> kSonorants = {"m", "n", "N", "l", "r", "w", "j"};
     for (const char* s : kSonorants)
         if (initialPhonemes == s) return 'n';
@@ -112,7 +113,7 @@ char OnsetFlag(const std::string& initialPhonemes) {
 
 // One syllable as "table/phonemes/tone/voiced ms/flags": each syllable is
 // spoken on its own and then given its tone and length, so its tone does
-// not depend on its neighbours. Flags: c, q or n for how it starts (above),
+// not depend on its neighbours. Flags: c, q, n or h for how it starts (above),
 // s a final stop (said unreleased), g a final glottal stop, w the end of a
 // word.
 std::string EngineSyllable(const Syllable& s, bool lastOfWord) {

@@ -112,7 +112,7 @@ TEST(CourseCompiler, ListsEachRecordingWithItsPhonemesAndWords) {
     dir.Write("b.txt", "TONEMARK_PRONOUNCIATION_FILE: mark.wav|ไม้เอก|mái èek\n");
     ASSERT_EQ(dir.Compile({"a.txt", "b.txt"}, true), 0) << dir.errors;
     EXPECT_EQ(dir.Read("list.tsv"),
-              "hello.wav\tth/s'a/L/170/ th/w'at/L/180/ns th/d'i/M/400/w\tสวัสดี\tsà-wàt-dii\n"
+              "hello.wav\tth/s'a/L/170/h th/w'at/L/180/ns th/d'i/M/400/w\tสวัสดี\tsà-wàt-dii\n"
               "cons01.wav\tth/k'O/M/360/cw th/k'ai/L/180/cw\tกอ ไก่\tgaaw gài\n"
               "mark.wav\tth/m'ai/H/220/nw th/?'ek/L/300/qsw\tไม้เอก\tmái èek\n");
     // The spoken words are not part of the stored value.
@@ -124,8 +124,8 @@ TEST(CourseCompiler, ListsEachRecordingWithItsPhonemesAndWords) {
 // How each part of a syllable reaches the recording build: the engine's
 // table and phonemes (initial, vowel, final), the tone, how long the voice
 // sounds (a long vowel about twice a short one) and the flags for a stop's
-// closure, a glottal stop or a nasal, liquid or glide at the start, a final
-// stop, a final glottal stop and a word's end.
+// closure, a glottal stop, a nasal, liquid or glide or a fricative or h at
+// the start, a final stop, a final glottal stop and a word's end.
 TEST(CourseCompiler, TurnsPhonemicFormsIntoEnginePhonemes) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"khráp", "th/kh|r'ap/H/180/csw"},  // aspirated cluster, short, high, unreleased p
@@ -134,15 +134,15 @@ TEST(CourseCompiler, TurnsPhonemicFormsIntoEnginePhonemes) {
         {"gài bpùu dtào", "th/k'ai/L/180/cw th/p'u/L/360/cw th/t'aw/L/180/cw"},  // unaspirated g bp dt; ไ- and เ-า
         {"bâan dèk", "th/b'an/F/440/w th/d'ek/L/180/sw"},                        // voiced b and d
         {"chaa jaan", "th/tSh'a/M/360/cw th/tS'an/M/400/cw"},
-        {"nguu yin fan", "th/N'u/M/400/nw th/j'in/M/220/nw th/f'an/M/180/w"},
-        {"sǎawng", "th/s'ON/R/400/w"},                              // ɔ
-        {"sǎam-sìp", "th/s'am/R/400/ th/s'ip/L/140/sw"},            // the same rising tone before another syllable
+        {"nguu yin fan", "th/N'u/M/400/nw th/j'in/M/220/nw th/f'an/M/180/hw"},
+        {"sǎawng", "th/s'ON/R/400/hw"},                             // ɔ
+        {"sǎam-sìp", "th/s'am/R/400/h th/s'ip/L/140/hsw"},          // the same rising tone before another syllable
         {"phǒm bpen", "ko/ph'om/R/180/cw th/p'en/M/180/cw"},        // o from the closer table
         {"khǎeng phaaeng", "th/kh'EN/R/180/cw th/ph'EN/M/400/cw"},  // short and long แ-
         {"chûee mùeen nùeng", "ko/tSh'u-/F/360/cw ko/m'u-n/L/440/nw ko/n'u-N/L/220/nw"},  // ɯ from the close table
         {"jeer riian dûuai", "th/tS'@/M/360/cw th/r'i@n/M/440/nw th/d'u@j/F/440/w"},
         {"rueea à-ràawy", "ko/r'u-a/M/400/nw th/?'a/L/170/q th/r'Oj/L/440/nw"},  // ɯa from ɯ
-        {"khâao hǐu láaew", "th/kh'aw/F/400/cw th/h'iw/R/180/w th/l'Ew/H/440/nw"},
+        {"khâao hǐu láaew", "th/kh'aw/F/400/cw th/h'iw/R/180/hw th/l'Ew/H/440/nw"},
         {"glâi khwǎa bplaa dtrong phrûng",
          "th/k|l'ai/F/220/cw th/kh|w'a/R/400/cw th/p|l'a/M/400/cw ko/t|r'oN/M/220/cw th/ph|r'uN/F/220/cw"},
         {"náam", "th/n'am/H/440/nw"},  // combining marks read as the letters

@@ -108,8 +108,10 @@ noiseFade = 0.01
 onsetRise = 0.025
 # Stray murmur before the first sound: under this share of the loudest.
 murmur = 0.001
-# The silence after the phrase (s) and the integrated loudness of every
-# recording (LUFS, K-weighted and gated).
+# The silence before the phrase's first sound (a recording starts a little
+# before the speaker) and after the phrase (s), and the integrated loudness
+# of every recording (LUFS, K-weighted and gated).
+leadSilence = 0.02
 tailSilence = 0.05
 loudness = -20
 
@@ -1001,11 +1003,11 @@ procedure fade: .end, .fade, .last
   removeObject: .unfaded
 endproc
 
-# The analysis silence off, a little silence at the end.
+# The analysis silence off but for leadSilence, a little silence at the end.
 procedure finish
   selectObject: phrase
   .end = Get end time
-  .cut = Extract part: padOut, .end, "rectangular", 1, "no"
+  .cut = Extract part: padOut - leadSilence, .end, "rectangular", 1, "no"
   .tail = Create Sound from formula: "tail", 1, 0, tailSilence, rate, "0"
   selectObject: .cut
   plusObject: .tail

@@ -843,6 +843,11 @@ bool NoiseBeforeVoice(const pitch::Wave& w, const voice::Analysis& a, double fro
     return true;
 }
 
+// The glottal pulses inside a stretch of noise, up to 10 ms before its voice.
+long PulsesIn(const std::vector<double>& p, const Noise& n) {
+    return std::lower_bound(p.begin(), p.end(), n.voice - 0.01) - std::lower_bound(p.begin(), p.end(), n.from);
+}
+
 // Where the voice before a syllable ended: the previous syllable's last
 // voiced frame in the same recording, else the start.
 double VoiceBefore(const Course& c, size_t i) {
@@ -877,13 +882,13 @@ TEST(RecordingVoice, DISABLED_VoicelessInitialsKeepTheEnginesLengthWithoutPulses
             ++off;
             why += "  " + Name(c, s) + ": " + lengths + " ms\n";
         }
-        const std::vector<double>& p = a.pulses;
-        const long inside =
-            std::lower_bound(p.begin(), p.end(), heard.voice - 0.01) - std::lower_bound(p.begin(), p.end(), heard.from);
+        const long inside = PulsesIn(a.pulses, heard), engineInside = PulsesIn(e.analyses[k].pulses, own);
+        engineBuzzing += engineInside > 0;
         if (inside > 0) {
             ++buzzing;
             why += "  " + Name(c, s) + ": " + std::to_string(inside) + " glottal pulses in its " +
-                   Fixed(1000 * heard.Length(), 0) + " ms of noise\n";
+                   Fixed(1000 * heard.Length(), 0) + " ms of noise (the engine's own " + std::to_string(engineInside) +
+                   ")\n";
         }
     }
     std::cout << checked << " voiceless initials: " << off << " not within 20 % of the engine's length (median "

@@ -291,8 +291,9 @@ procedure syllable: .i
 endproc
 
 # How the syllables meet, once for all: whether the voice runs on into the
-# next, whether a closure comes before it, whether the voice dies away at its
-# end, and how long each voice lasts once timed.
+# next, whether a closure comes before it, where each one's pitch starts and
+# ends (see meetings), whether the voice dies away at its end, and how long
+# each voice lasts once timed.
 procedure joins
   runsOn[count + 1] = 0
   for .i to count

@@ -333,11 +333,8 @@ procedure joins
         .before = targetEnds.last
         @targetEnds: .i
         .d = targetEnds.first - .before
-        if .d > 0
-          .t = .d / (wayShare * (riseBase + riseGrowth * .d))
-        else
-          .t = -.d / (wayShare * (fallBase - fallGrowth * .d))
-        endif
+        @topSpeed: abs(.d), .d > 0, wayShare, 0
+        .t = abs(.d) / topSpeed.v
         wayTime[.i] = min(wayMost, max(runOnMove, .t))
       endif
       onset[.i] = n1[.i] - v1[.i]
@@ -566,10 +563,8 @@ procedure contour
       if tone$[.i] = "R"
         # The rising tone's lowest point where its fall and its climb each
         # take the time they need.
-        @moveTime: targets.s[1] - targets.s[2], fallBase, fallGrowth
-        .fall = moveTime.t
-        @moveTime: targets.s[3] - targets.s[2], riseBase, riseGrowth
-        targets.t[2] = .fall / (.fall + moveTime.t)
+        @contourTime: "R"
+        targets.t[2] = contourTime.fall / contourTime.t
       endif
       .from = outV1[.i]
       if runsOn[.i]
@@ -662,14 +657,13 @@ endproc
 # How long a contour tone's own movement takes.
 procedure contourTime: .tone$
   @targets: .tone$
+  @moveTime: targets.s[1] - targets.s[2], 0
+  .fall = moveTime.t
   if .tone$ = "R"
-    @moveTime: targets.s[1] - targets.s[2], fallBase, fallGrowth
-    .t = moveTime.t
-    @moveTime: targets.s[3] - targets.s[2], riseBase, riseGrowth
-    .t = .t + moveTime.t
+    @moveTime: targets.s[3] - targets.s[2], 1
+    .t = .fall + moveTime.t
   else
-    @moveTime: targets.s[1] - targets.s[2], fallBase, fallGrowth
-    .t = moveTime.t / targets.t[2]
+    .t = .fall / targets.t[2]
   endif
 endproc
 
@@ -754,10 +748,21 @@ procedure give: .tone$
   endif
 endproc
 
-# How long a movement of .d semitones takes at speedShare of a voice's top
-# speed.
-procedure moveTime: .d, .base, .growth
-  .t = .d / (speedShare * (.base + .growth * .d) - speedSlack)
+# How long a rise (.up) or a fall of .d semitones takes at speedShare of a
+# voice's top speed, less speedSlack.
+procedure moveTime: .d, .up
+  @topSpeed: .d, .up, speedShare, speedSlack
+  .t = .d / topSpeed.v
+endproc
+
+# The speed a movement of .d semitones, a rise (.up) or a fall, may reach:
+# .share of a voice's top speed for it, less .slack (st/s).
+procedure topSpeed: .d, .up, .share, .slack
+  if .up
+    .v = .share * (riseBase + riseGrowth * .d) - .slack
+  else
+    .v = .share * (fallBase + fallGrowth * .d) - .slack
+  endif
 endproc
 
 # The pitch of one chain every followStep, from a little before its first
@@ -799,11 +804,8 @@ procedure follow: .c, .first, .last
         .share = wayShare
         .slack = 0
       endif
-      if .d > 0
-        .most = (.share * (riseBase + riseGrowth * .size[.k]) - .slack) * followStep
-      else
-        .most = (.share * (fallBase + fallGrowth * .size[.k]) - .slack) * followStep
-      endif
+      @topSpeed: .size[.k], .d > 0, .share, .slack
+      .most = topSpeed.v * followStep
       if way[.segment[.k]]
         # A way longer than wayMost would take is made in wayMost.
         .w = .segment[.k]

@@ -329,10 +329,7 @@ procedure joins
       # runOnMove.
       wayTime[.i] = runOnMove
       if runsOn[.i]
-        @targetEnds: .i - 1
-        .before = targetEnds.last
-        @targetEnds: .i
-        .d = targetEnds.first - .before
+        .d = startAt[.i] - endAt[.i - 1]
         @topSpeed: abs(.d), .d > 0, wayShare, 0
         .t = abs(.d) / topSpeed.v
         wayTime[.i] = min(wayMost, max(runOnMove, .t))
@@ -665,12 +662,6 @@ procedure contourTime: .tone$
   else
     .t = .fall / targets.t[2]
   endif
-endproc
-
-# Syllable .i's first and last targets, its place in the phrase included.
-procedure targetEnds: .i
-  .first = startAt[.i]
-  .last = endAt[.i]
 endproc
 
 # Each syllable's first and last targets (startAt, endAt). Where the voice

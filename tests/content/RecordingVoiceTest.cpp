@@ -803,8 +803,8 @@ double Level5(const pitch::Wave& w, double t) {
 // that is, the voiced frames (no step over 3 st) that lead to the
 // syllable's loudest frame. Going back from the voice, the noise ends
 // after 10 ms more than 40 dB under the syllable's loudest 5 ms, or where
-// the voice before it (`before`) ended. Lengths in s; false when the
-// syllable has no voice.
+// the voice before it (`before`) ended, and starts at its first sample
+// within 40 dB of that. Lengths in s; false when the syllable has no voice.
 struct Noise {
     double from = 0, voice = 0;
     double Length() const { return voice - from; }
@@ -840,6 +840,12 @@ bool NoiseBeforeVoice(const pitch::Wave& w, const voice::Analysis& a, double fro
             out.from = t;
         }
     }
+    // Each 5 ms level reaches ahead of its start: not the silence before.
+    const double least = std::pow(10.0, (peak - 40) / 20);
+    size_t sample = size_t(out.from * w.rate);
+    const size_t last = std::min({w.samples.size(), sample + size_t(w.rate / 200), size_t(out.voice * w.rate)});
+    while (sample < last && std::abs(w.samples[sample]) < least) ++sample;
+    out.from = std::min(out.voice, double(sample) / w.rate);
     return true;
 }
 

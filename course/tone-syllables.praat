@@ -104,6 +104,11 @@ floorPitch = -5
 # of its voice's start, cross-faded into the voice over noiseFade (s).
 noiseBefore = 0.01
 noiseFade = 0.01
+# Where Praat's pulse analysis finds periods in that noise (a sharp
+# resonance of the engine's burst ringing on, no voice), the noise's phase
+# drifts so that each component spreads over noiseSmear (Hz): its colour
+# and its envelope stay.
+noiseSmear = 100
 # A nasal, liquid or glide after silence builds up over this (s).
 onsetRise = 0.025
 # Stray murmur before the first sound: under this share of the loudest.
@@ -230,6 +235,22 @@ procedure syllable: .i
   endfor
   removeObject: .pitch
   voiced[.i] = .v1 >= 0 and .v2 > .v1 + 0.02
+  ringing[.i] = 0
+  if voiced[.i] and noiseFirst[.i]
+    selectObject: .raw
+    .cc = To Pitch (cc): 0, 75, 15, "no", 0.03, 0.45, 0.01, 0.35, 0.14, 300
+    selectObject: .raw
+    plusObject: .cc
+    .pulses = To PointProcess (cc)
+    .points = Get number of points
+    for .k to .points
+      .t = Get time from index: .k
+      if .t >= .onset and .t < .v1 - noiseBefore
+        ringing[.i] = 1
+      endif
+    endfor
+    removeObject: .cc, .pulses
+  endif
   # A quiet voiced initial (a nasal) comes before the rhyme.
   .n1 = .v1
   if voiced[.i]
@@ -893,7 +914,36 @@ procedure engineNoise
       else
         .source = joined
       endif
-      Formula: "if x >= .from and x < .to then self + (object(.source, x - .shift) - self) * min(1, (.to - x) / .fade) else self fi"
+      if ringing[.i]
+        # The noise's phase drifts at random (a random walk spreading each
+        # component over noiseSmear), its envelope kept: x cos p + h sin p,
+        # h the noise turned a quarter period at every frequency.
+        selectObject: .source
+        .piece = Extract part: .from - .shift - 0.01, .to - .shift + 0.01, "rectangular", 1, "yes"
+        .spectrum = To Spectrum: "yes"
+        .quarter = Copy: "quarter"
+        Formula: "if row = 1 then object[.spectrum, 2, col] else -object[.spectrum, 1, col] fi"
+        .turned = To Sound
+        selectObject: .piece
+        .phase = Copy: "phase"
+        .drift = sqrt(2 * pi * noiseSmear / rate)
+        Formula: "if col = 1 then 0 else self[col - 1] + randomGauss (0, .drift) fi"
+        # Back in phase before the cross-fade into the voice, so that it
+        # fades between two like sounds.
+        .end = .to - .shift - .fade
+        Formula: "self * max(0, min(1, (.end - x) / .fade))"
+        selectObject: .piece
+        .free = Copy: "free"
+        # From its first sound: the turned noise reaches into the silence.
+        .sound = outStart[.i] + soundAt[.i] - .shift
+        Formula: "if x < .sound then self else self * cos(object[.phase, col]) + object[.turned, col] * sin(object[.phase, col]) fi"
+        removeObject: .piece, .spectrum, .quarter, .turned, .phase
+        selectObject: phrase
+        Formula: "if x >= .from and x < .to then self + (object(.free, x - .shift) - self) * min(1, (.to - x) / .fade) else self fi"
+        removeObject: .free
+      else
+        Formula: "if x >= .from and x < .to then self + (object(.source, x - .shift) - self) * min(1, (.to - x) / .fade) else self fi"
+      endif
     endif
     if noisePart[.i]
       removeObject: noisePart[.i]

@@ -862,7 +862,7 @@ double VoiceBefore(const Course& c, size_t i) {
     return c.syllables[i - 1].times.back() + 0.005;
 }
 
-TEST(RecordingVoice, DISABLED_VoicelessInitialsKeepTheEnginesLengthWithoutPulses) {
+TEST(RecordingVoice, VoicelessInitialsKeepTheEnginesLengthWithoutPulses) {
     REQUIRE_COURSE(c);
     REQUIRE_ENGINE(e);
     int checked = 0, off = 0, buzzing = 0, engineBuzzing = 0;

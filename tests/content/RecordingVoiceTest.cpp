@@ -569,32 +569,37 @@ Periodicity PeriodicityIn(const voice::Analysis& a, double from, double to) {
     return p;
 }
 
-// The fastest F0 movement over 30 ms inside the voice (both trackers
-// agreeing, each voiced stretch less its edge frames), against the top
-// speed of a voice for a movement of that size: d semitones rising at
+// The fastest F0 movement over 30 ms inside the syllable's voice (both
+// trackers agreeing, each voiced stretch less its edge frames), against the
+// top speed of a voice for a movement of that size: d semitones rising at
 // 10.8 + 5.6 d st/s, falling at 8.9 + 6.2 d. A movement runs from one
 // turning point of the contour to the next, turning where it goes back by
-// 0.3 st or more.
+// 0.3 st or more; where the voice runs on from one syllable into the next,
+// so does the movement, wherever the split between them falls.
 struct Speed {
     double peak = 0;   // st/s
     double ratio = 0;  // the largest speed against its limit
+    double at = 0;     // where that window starts, s
 };
 
 Speed PeakSpeed(const voice::Frames& agreed, double from, double to) {
     Speed out;
-    std::vector<std::vector<double>> stretches(1);
+    // Each voiced stretch as semitones with the time of its first frame.
+    std::vector<std::pair<double, std::vector<double>>> stretches(1);
     for (size_t k = 0; k < agreed.v.size(); ++k) {
         const double t = agreed.first + agreed.step * double(k);
-        if (t < from || t >= to) continue;
-        if (agreed.v[k] > 0)
-            stretches.back().push_back(12 * std::log2(agreed.v[k] / 100));
-        else if (!stretches.back().empty())
+        if (agreed.v[k] > 0) {
+            if (stretches.back().second.empty()) stretches.back().first = t;
+            stretches.back().second.push_back(12 * std::log2(agreed.v[k] / 100));
+        } else if (!stretches.back().second.empty()) {
             stretches.emplace_back();
+        }
     }
     const size_t window = size_t(std::lround(0.03 / agreed.step));
-    for (std::vector<double> x : stretches) {
+    for (auto [first, x] : stretches) {
         if (x.size() < window + 3) continue;
         x = std::vector<double>(x.begin() + 1, x.end() - 1);
+        first += agreed.step;
         // The turning points: an extreme the contour goes back from by 0.3 st.
         const double back = 0.3;
         std::vector<size_t> turns = {0};
@@ -614,6 +619,8 @@ Speed PeakSpeed(const voice::Frames& agreed, double from, double to) {
         if (dir != 0 && e != turns.back()) turns.push_back(e);
         if (turns.back() != x.size() - 1) turns.push_back(x.size() - 1);
         for (size_t k = 0; k + window < x.size(); ++k) {
+            const double t = first + agreed.step * double(k);
+            if (t < from - 1e-9 || t + agreed.step * double(window) >= to - 1e-9) continue;
             const double change = x[k + window] - x[k], speed = std::abs(change) / (agreed.step * double(window));
             double d = std::abs(change);
             for (size_t m = 0; m + 1 < turns.size(); ++m) {
@@ -623,7 +630,7 @@ Speed PeakSpeed(const voice::Frames& agreed, double from, double to) {
             }
             const double limit = change > 0 ? 10.8 + 5.6 * d : 8.9 + 6.2 * d;
             out.peak = std::max(out.peak, speed);
-            out.ratio = std::max(out.ratio, speed / limit);
+            if (speed / limit > out.ratio) out.ratio = speed / limit, out.at = t;
         }
     }
     return out;
@@ -642,7 +649,8 @@ TEST(RecordingVoice, DISABLED_ThePitchMovesNoFasterThanAVoiceCan) {
         speeds[s.tone].push_back(v.peak);
         if (v.ratio > 1) {
             ++over[s.tone];
-            why += "  " + Name(c, s) + ": " + Fixed(v.peak, 0) + " st/s, " + Fixed(v.ratio, 2) + " times its limit\n";
+            why += "  " + Name(c, s) + ": " + Fixed(v.peak, 0) + " st/s, " + Fixed(v.ratio, 2) +
+                   " times its limit at " + Fixed(v.at, 2) + " s\n";
         }
     }
     int total = 0;

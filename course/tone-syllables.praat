@@ -51,25 +51,33 @@ longContour = 0.4
 # How fast the pitch may move: a voice reaches at most riseBase +
 # riseGrowth * d semitones a second in a rise of d semitones, fallBase +
 # fallGrowth * d in a fall. The pitch follows the contour's lines at no more
-# than speedShare of that less speedSlack (st/s: the pitch analyses wander by
-# about that over 30 ms, which counts most in small movements), so it never
-# outruns a voice. The pitch is followed every followStep (s), in
-# followPasses passes; a movement ends where the pitch turns back by
-# turnBack (st).
+# than riseShare of that in a rise, fallShare in a fall (the analyses read a
+# fall as faster than it is made more often), less speedSlack (st/s: the
+# pitch analyses wander by about that over 30 ms, which counts most in small
+# movements), so it never outruns a voice. The pitch is followed every
+# followStep (s), in followPasses passes; a movement ends where the pitch
+# turns back by turnBack (st); its turns are rounded over smoothing (s).
 riseBase = 10.8
 riseGrowth = 5.6
 fallBase = 8.9
 fallGrowth = 6.2
-speedShare = 0.85
+riseShare = 0.85
+fallShare = 0.76
 speedSlack = 4
 followStep = 0.0025
 followPasses = 4
 turnBack = 0.3
+smoothing = 0.03
 # The way from one syllable to the next, over the consonant, at up to
-# wayShare of a voice's top speed, in at most wayMost (s): a syllable heard
-# in its tone comes first.
-wayShare = 0.9
-wayMost = 0.1
+# wayShare of a voice's top speed less speedSlack, in at most wayMost (s)
+# into a contour tone, which starts with a movement of its own, and in at
+# most levelWayMost into a level tone: a syllable heard in its tone comes
+# first. Where the voice runs on, the two syllables meet each other as far
+# as the rest of the way takes meetWithin (s) at that speed.
+wayShare = 0.85
+wayMost = 0.18
+levelWayMost = 0.1
+meetWithin = 0.1
 # Where the voice runs on, the pitch goes from one syllable's last target to
 # the next one's first over the next one's voiced initial, or at least this
 # long (s); each syllable's own movement then keeps to the speeds above.
@@ -93,6 +101,9 @@ stopFade = 0.04
 closureFade = 0.03
 endFade = 0.04
 risingTop = 0.02
+# A rising tone that stops short of its top holds it risingShortTop (s)
+# longer, so that its top is heard before the voice falls away from it.
+risingShortTop = 0.03
 # The rising tone's top (st from mid).
 risingHigh = 4
 risingAbove = 4
@@ -342,6 +353,9 @@ procedure joins
     endif
     if tone$[.i] = "R"
       after[.i] = after[.i] + risingTop
+      if endAt[.i] < risingHigh
+        after[.i] = after[.i] + risingShortTop
+      endif
     endif
     if voiced[.i]
       # Where the voice runs on, the pitch goes from the last syllable's end
@@ -351,9 +365,13 @@ procedure joins
       wayTime[.i] = runOnMove
       if runsOn[.i]
         .d = startAt[.i] - endAt[.i - 1]
-        @topSpeed: abs(.d), .d > 0, wayShare, 0
+        @topSpeed: abs(.d), .d > 0, wayShare, speedSlack
         .t = abs(.d) / topSpeed.v
-        wayTime[.i] = min(wayMost, max(runOnMove, .t))
+        .most = wayMost
+        if tone$[.i] = "M" or tone$[.i] = "L" or tone$[.i] = "H"
+          .most = levelWayMost
+        endif
+        wayTime[.i] = min(.most, max(runOnMove, .t))
       endif
       onset[.i] = n1[.i] - v1[.i]
       onsetFactor[.i] = min(1, onsetMost / max(0.001, onset[.i]))
@@ -714,11 +732,11 @@ procedure meetings
       @give: tone$[.i]
       .d = startAt[.i] - endAt[.i - 1]
       if .d > 0
-        .over = .d - wayShare * riseBase * wayMost / (1 - wayShare * riseGrowth * wayMost)
+        .over = .d - wayShare * riseBase * meetWithin / (1 - wayShare * riseGrowth * meetWithin)
         .earlier = .endUp
         .later = give.startDown
       else
-        .over = -.d - wayShare * fallBase * wayMost / (1 - wayShare * fallGrowth * wayMost)
+        .over = -.d - wayShare * fallBase * meetWithin / (1 - wayShare * fallGrowth * meetWithin)
         .earlier = .endDown
         .later = give.startUp
       endif
@@ -760,10 +778,14 @@ procedure give: .tone$
   endif
 endproc
 
-# How long a rise (.up) or a fall of .d semitones takes at speedShare of a
-# voice's top speed, less speedSlack.
+# How long a rise (.up) or a fall of .d semitones takes at riseShare or
+# fallShare of a voice's top speed, less speedSlack.
 procedure moveTime: .d, .up
-  @topSpeed: .d, .up, speedShare, speedSlack
+  .share = fallShare
+  if .up
+    .share = riseShare
+  endif
+  @topSpeed: .d, .up, .share, speedSlack
   .t = .d / topSpeed.v
 endproc
 
@@ -779,10 +801,10 @@ endproc
 
 # The pitch of one chain every followStep, from a little before its first
 # point to a little after its last. It moves toward the chain's lines at no
-# more than speedShare of a voice's top speed for the movement it makes: the
-# first pass takes each movement's size from the lines, each pass after from
-# the movements the pitch made in the pass before (a movement ends where the
-# pitch turns back by turnBack).
+# more than riseShare or fallShare of a voice's top speed for the movement it
+# makes: the first pass takes each movement's size from the lines, each pass
+# after from the movements the pitch made in the pass before (a movement ends
+# where the pitch turns back by turnBack).
 procedure follow: .c, .first, .last
   chainFrom[.c] = pt[.first] - 0.1
   chainAt[.c] = followed
@@ -810,11 +832,13 @@ procedure follow: .c, .first, .last
     .v = .goal[1]
     for .k to .n
       .d = .goal[.k] - .v
-      .share = speedShare
+      .share = fallShare
+      if .d > 0
+        .share = riseShare
+      endif
       .slack = speedSlack
       if way[.segment[.k]]
         .share = wayShare
-        .slack = 0
       endif
       @topSpeed: .size[.k], .d > 0, .share, .slack
       .most = topSpeed.v * followStep
@@ -825,6 +849,21 @@ procedure follow: .c, .first, .last
       endif
       .v = .v + max(-.most, min(.most, .d))
       .y[.k] = .v
+    endfor
+  endfor
+  # Rounded turns: a moving average keeps every speed under its limit, and
+  # the pitch analyses follow a rounded turn without overshooting it.
+  .h = round(smoothing / followStep / 2)
+  for .pass to 2
+    for .k to .n
+      .sum = 0
+      for .j from .k - .h to .k + .h
+        .sum = .sum + .y[max(1, min(.n, .j))]
+      endfor
+      .z[.k] = .sum / (2 * .h + 1)
+    endfor
+    for .k to .n
+      .y[.k] = .z[.k]
     endfor
   endfor
   for .k to .n

@@ -359,9 +359,10 @@ procedure joins
     endif
     if voiced[.i]
       # Where the voice runs on, the pitch goes from the last syllable's end
-      # to this one's start in the time that takes at a voice's top speed
-      # (over the consonant, where a speaker moves fastest), at least
-      # runOnMove.
+      # to this one's start in the time that takes at wayShare of a voice's
+      # top speed (over the consonant, where a speaker moves fastest), at
+      # least runOnMove, at most wayMost into a contour tone and levelWayMost
+      # into a level one.
       wayTime[.i] = runOnMove
       if runsOn[.i]
         .d = startAt[.i] - endAt[.i - 1]
@@ -705,7 +706,8 @@ endproc
 
 # Each syllable's first and last targets (startAt, endAt). Where the voice
 # runs on, two syllables meet each other part of the way, each as far as it
-# keeps its tone (see give): what is left is what a voice moves in wayMost.
+# keeps its tone (see give): what is left is what a voice moves in
+# meetWithin.
 procedure meetings
   for .i to count
     @targets: tone$[.i]
@@ -781,12 +783,19 @@ endproc
 # How long a rise (.up) or a fall of .d semitones takes at riseShare or
 # fallShare of a voice's top speed, less speedSlack.
 procedure moveTime: .d, .up
+  @contourSpeed: .d, .up
+  .t = .d / contourSpeed.v
+endproc
+
+# The speed a contour's own rise (.up) or fall of .d semitones may reach:
+# riseShare or fallShare of a voice's top speed, less speedSlack.
+procedure contourSpeed: .d, .up
   .share = fallShare
   if .up
     .share = riseShare
   endif
   @topSpeed: .d, .up, .share, speedSlack
-  .t = .d / topSpeed.v
+  .v = topSpeed.v
 endproc
 
 # The speed a movement of .d semitones, a rise (.up) or a fall, may reach:
@@ -832,20 +841,14 @@ procedure follow: .c, .first, .last
     .v = .goal[1]
     for .k to .n
       .d = .goal[.k] - .v
-      .share = fallShare
-      if .d > 0
-        .share = riseShare
-      endif
-      .slack = speedSlack
       if way[.segment[.k]]
-        .share = wayShare
-      endif
-      @topSpeed: .size[.k], .d > 0, .share, .slack
-      .most = topSpeed.v * followStep
-      if way[.segment[.k]]
-        # A way longer than wayMost would take is made in wayMost.
+        @topSpeed: .size[.k], .d > 0, wayShare, speedSlack
+        # A way longer than its time (see joins) allows is made in that time.
         .w = .segment[.k]
-        .most = max(.most, abs(ps[.w + 1] - ps[.w]) / max(0.0001, pt[.w + 1] - pt[.w]) * followStep)
+        .most = max(topSpeed.v, abs(ps[.w + 1] - ps[.w]) / max(0.0001, pt[.w + 1] - pt[.w])) * followStep
+      else
+        @contourSpeed: .size[.k], .d > 0
+        .most = contourSpeed.v * followStep
       endif
       .v = .v + max(-.most, min(.most, .d))
       .y[.k] = .v
@@ -946,7 +949,6 @@ procedure engineNoise
       endif
       .to = outV1[.i] - noiseBefore
       .fade = noiseFade
-      selectObject: phrase
       if noisePart[.i]
         .shift = round(outStart[.i] * rate) / rate
         .source = noisePart[.i]
@@ -977,11 +979,12 @@ procedure engineNoise
         .sound = outStart[.i] + soundAt[.i] - .shift
         Formula: "if x < .sound then self else self * cos(object[.phase, col]) + object[.turned, col] * sin(object[.phase, col]) fi"
         removeObject: .piece, .spectrum, .quarter, .turned, .phase
-        selectObject: phrase
-        Formula: "if x >= .from and x < .to then self + (object(.free, x - .shift) - self) * min(1, (.to - x) / .fade) else self fi"
+        .source = .free
+      endif
+      selectObject: phrase
+      Formula: "if x >= .from and x < .to then self + (object(.source, x - .shift) - self) * min(1, (.to - x) / .fade) else self fi"
+      if ringing[.i]
         removeObject: .free
-      else
-        Formula: "if x >= .from and x < .to then self + (object(.source, x - .shift) - self) * min(1, (.to - x) / .fade) else self fi"
       endif
     endif
     if noisePart[.i]

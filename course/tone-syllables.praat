@@ -76,12 +76,18 @@ smoothing = 0.03
 # as the rest of the way takes meetWithin (s) at that speed.
 wayShare = 0.85
 wayMost = 0.18
-levelWayMost = 0.1
+levelWayMost = 0.15
 meetWithin = 0.1
 # Where the voice runs on, the pitch goes from one syllable's last target to
 # the next one's first over the next one's voiced initial, or at least this
 # long (s); each syllable's own movement then keeps to the speeds above.
+# The way from a level tone starts runOnLead before its voice ends; from a
+# contour tone into a level one, contourLead before, the contour tone's
+# rhyme longer by as much: else the level tone's first part is all way,
+# and it is heard as a contour.
 runOnMove = 0.08
+contourLead = 0.04
+levelWayInRhyme = 0.06
 runOnLead = 0.03
 # A rising tone ending the recording after a nasal, liquid or glide holds its
 # first pitch this much longer (s): the sonorant's first periods are quiet,
@@ -338,6 +344,41 @@ procedure joins
   endfor
   @meetings
   for .i to count
+    if voiced[.i]
+      # Where the voice runs on, the pitch goes from the last syllable's end
+      # to this one's start in the time that takes at wayShare of a voice's
+      # top speed (over the consonant, where a speaker moves fastest), at
+      # least runOnMove, at most wayMost into a contour tone and levelWayMost
+      # into a level one.
+      wayTime[.i] = runOnMove
+      if runsOn[.i]
+        .d = startAt[.i] - endAt[.i - 1]
+        @topSpeed: abs(.d), .d > 0, wayShare, speedSlack
+        .t = abs(.d) / topSpeed.v
+        .most = wayMost
+        if tone$[.i] = "M" or tone$[.i] = "L" or tone$[.i] = "H"
+          .most = levelWayMost
+        endif
+        wayTime[.i] = min(.most, max(runOnMove, .t))
+      endif
+      onset[.i] = n1[.i] - v1[.i]
+      onsetFactor[.i] = min(1, onsetMost / max(0.001, onset[.i]))
+      heardOnset[.i] = onset[.i] * onsetFactor[.i]
+    endif
+  endfor
+  # From a contour tone into a level one, the way starts before the contour
+  # tone's voice ends as far as it would reach more than levelWayInRhyme
+  # into the level tone's rhyme.
+  lead[0] = 0
+  for .i to count
+    lead[.i] = 0
+    if runsOn[.i + 1] and (tone$[.i] = "R" or tone$[.i] = "F")
+      if tone$[.i + 1] = "M" or tone$[.i + 1] = "L" or tone$[.i + 1] = "H"
+        lead[.i] = min(contourLead, max(0, wayTime[.i + 1] - heardOnset[.i + 1] - levelWayInRhyme))
+      endif
+    endif
+  endfor
+  for .i to count
     fadesOut[.i] = .i = count
     if .i < count
       fadesOut[.i] = closureBefore[.i + 1]
@@ -358,25 +399,7 @@ procedure joins
       endif
     endif
     if voiced[.i]
-      # Where the voice runs on, the pitch goes from the last syllable's end
-      # to this one's start in the time that takes at wayShare of a voice's
-      # top speed (over the consonant, where a speaker moves fastest), at
-      # least runOnMove, at most wayMost into a contour tone and levelWayMost
-      # into a level one.
-      wayTime[.i] = runOnMove
-      if runsOn[.i]
-        .d = startAt[.i] - endAt[.i - 1]
-        @topSpeed: abs(.d), .d > 0, wayShare, speedSlack
-        .t = abs(.d) / topSpeed.v
-        .most = wayMost
-        if tone$[.i] = "M" or tone$[.i] = "L" or tone$[.i] = "H"
-          .most = levelWayMost
-        endif
-        wayTime[.i] = min(.most, max(runOnMove, .t))
-      endif
-      onset[.i] = n1[.i] - v1[.i]
-      onsetFactor[.i] = min(1, onsetMost / max(0.001, onset[.i]))
-      .heardOnset = onset[.i] * onsetFactor[.i]
+      .heardOnset = heardOnset[.i]
       .least = 0
       if tone$[.i] = "R" or tone$[.i] = "F"
         @contourTime: tone$[.i]
@@ -392,15 +415,16 @@ procedure joins
       if atRhyme[.i]
         .way = 0
         if runsOn[.i]
-          .way = max(0, wayTime[.i] - .heardOnset)
+          .way = max(0, wayTime[.i] - lead[.i - 1] - .heardOnset)
         endif
         if tone$[.i] = "R" and sonorant[.i] and .i = count
           .way = .way + sonorantHold
         endif
-        rhyme[.i] = max(rhymeLeast + .way, ms[.i] / 1000 - .heardOnset + wayTime[.i] - runOnMove, .least + .way)
+        rhyme[.i] = max(rhymeLeast + .way, ms[.i] / 1000 - .heardOnset + wayTime[.i] - lead[.i - 1] - runOnMove, .least + .way)
       else
         rhyme[.i] = max(rhymeLeast, max(ms[.i] / 1000, .least) - .heardOnset)
       endif
+      rhyme[.i] = rhyme[.i] + lead[.i]
       tailKept[.i] = not (stop[.i] or glottal[.i] or runsOn[.i + 1])
       .stretchEnd = v2[.i]
       if tailKept[.i]
@@ -605,7 +629,7 @@ procedure contour
       endif
       .from = outV1[.i]
       if runsOn[.i]
-        .from = max(outN1[.i], outV1[.i] + wayTime[.i], pt[points] + 0.01)
+        .from = max(outN1[.i], outV1[.i] + wayTime[.i] - lead[.i - 1], pt[points] + 0.01)
       elsif atRhyme[.i]
         .from = outN1[.i]
       endif
@@ -615,8 +639,9 @@ procedure contour
       .span = outE2[.i] - after[.i] - .from
       # Where the voice runs on from a level tone without a held end, the
       # way to the next syllable starts a little before this one's voice
-      # ends (a falling tone keeps its fall to the end).
-      .lead = 0
+      # ends; from a contour tone only into a level one (see joins), after
+      # its held end.
+      .lead = lead[.i]
       if runsOn[.i + 1] and after[.i] = 0 and tone$[.i] <> "F"
         .lead = min(runOnLead, 0.3 * .span)
       endif
@@ -642,10 +667,10 @@ procedure contour
           ps[points] = endAt[.i]
         endif
       endfor
-      if .lead = 0
+      if .lead = 0 or after[.i] > 0
         points = points + 1
         way[points] = 0
-        pt[points] = outV2[.i]
+        pt[points] = outV2[.i] - .lead
         ps[points] = ps[points - 1]
       endif
       for .j from .chainSyllable to .i

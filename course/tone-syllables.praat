@@ -81,10 +81,11 @@ meetWithin = 0.1
 # Where the voice runs on, the pitch goes from one syllable's last target to
 # the next one's first over the next one's voiced initial, or at least this
 # long (s); each syllable's own movement then keeps to the speeds above.
-# The way from a level tone starts runOnLead before its voice ends; from a
-# contour tone into a level one, contourLead before, the contour tone's
-# rhyme longer by as much: else the level tone's first part is all way,
-# and it is heard as a contour.
+# The way from a level tone starts runOnLead before its voice ends. From a
+# contour tone into a level one it starts as far before as it would reach
+# more than levelWayInRhyme into the level tone's rhyme, at most
+# contourLead, the contour tone's rhyme longer by as much: else the level
+# tone's first part is all way, and it is heard as a contour.
 runOnMove = 0.08
 contourLead = 0.04
 levelWayInRhyme = 0.06
@@ -168,6 +169,7 @@ procedure readPlan
     wav$[.i] = left$(.line$, .sp1 - 1)
     .rest$ = mid$(.line$, .sp1 + 1, 1000)
     tone$[.i] = left$(.rest$, 1)
+    contourTone[.i] = tone$[.i] = "R" or tone$[.i] = "F"
     .rest$ = mid$(.rest$, 3, 1000)
     .sp2 = index(.rest$, " ")
     .ms = number(left$(.rest$, .sp2 - 1))
@@ -356,7 +358,7 @@ procedure joins
         @topSpeed: abs(.d), .d > 0, wayShare, speedSlack
         .t = abs(.d) / topSpeed.v
         .most = wayMost
-        if tone$[.i] = "M" or tone$[.i] = "L" or tone$[.i] = "H"
+        if not contourTone[.i]
           .most = levelWayMost
         endif
         wayTime[.i] = min(.most, max(runOnMove, .t))
@@ -372,10 +374,8 @@ procedure joins
   lead[0] = 0
   for .i to count
     lead[.i] = 0
-    if runsOn[.i + 1] and (tone$[.i] = "R" or tone$[.i] = "F")
-      if tone$[.i + 1] = "M" or tone$[.i + 1] = "L" or tone$[.i + 1] = "H"
-        lead[.i] = min(contourLead, max(0, wayTime[.i + 1] - heardOnset[.i + 1] - levelWayInRhyme))
-      endif
+    if runsOn[.i + 1] and contourTone[.i] and not contourTone[.i + 1]
+      lead[.i] = min(contourLead, max(0, wayTime[.i + 1] - heardOnset[.i + 1] - levelWayInRhyme))
     endif
   endfor
   for .i to count
@@ -401,7 +401,7 @@ procedure joins
     if voiced[.i]
       .heardOnset = heardOnset[.i]
       .least = 0
-      if tone$[.i] = "R" or tone$[.i] = "F"
+      if contourTone[.i]
         @contourTime: tone$[.i]
         .least = contourTime.t
         if long[.i] and .i = count

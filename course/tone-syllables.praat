@@ -94,8 +94,15 @@ runOnLead = 0.03
 # first pitch this much longer (s): the sonorant's first periods are quiet,
 # and its dip is heard only after them.
 sonorantHold = 0.05
-# The overlap-add's pitch analysis step (s).
+# The overlap-add's pitch analysis step (s). Where the voice runs on, the
+# periods after a join are set right where they slip from those before by
+# more than joinSlipLeast (s) and less than joinSlipMost of a period (near
+# half a period a slip could go either way), as the marks further than
+# joinClear (s) either side of the join show.
 analysisStep = 0.01
+joinSlipLeast = 0.0002
+joinSlipMost = 0.35
+joinClear = 0.006
 # The silent closure of a stop or a glottal stop (s), and the analysis
 # silence before the phrase (the pitch analysis sees the first periods only
 # from half its window in).
@@ -953,8 +960,96 @@ procedure resynthesise
   Replace duration tier
   selectObject: manipulation
   phrase = Get resynthesis (overlap-add)
+  @alignJoins
   @engineNoise
   removeObject: joined, manipulation, tier, durations
+endproc
+
+# Each part's period marks lie at its own point of the period (where its
+# waveform peaks), so where the voice runs on from one part into the next
+# the overlap-add's periods jump there by the difference: one period comes
+# out short or long, and the pitch analyses read a crack. Each such period
+# is measured in the phrase made, each part's marks are moved by as much as
+# its joins put its periods out, and the phrase is made again from them.
+procedure alignJoins
+  selectObject: phrase
+  .pitch = To Pitch: 0.01, 75, 300
+  plusObject: phrase
+  .heard = To PointProcess (cc)
+  .moved = 0
+  .x = 0
+  for .i to count
+    shiftOf[.i] = 0
+    if runsOn[.i]
+      @joinSlip: .heard, outJoin[.i] - 0.5 * joinOverlap
+      .x = .x + joinSlip.slip
+      .moved = .moved or joinSlip.slip <> 0
+    else
+      .x = 0
+    endif
+    shiftOf[.i] = .x
+  endfor
+  removeObject: .pitch, .heard
+  if .moved
+    selectObject: manipulation
+    .marks = Extract pulses
+    .n = Get number of points
+    .start = Get start time
+    .end = Get end time
+    .new = Create empty PointProcess: "marks", .start, .end
+    .part = 1
+    .last = -1
+    for .k to .n
+      selectObject: .marks
+      .t = Get time from index: .k
+      while .part < count and .t >= base[.part + 1] + 0.5 * joinOverlap
+        .part = .part + 1
+      endwhile
+      .t = .t + shiftOf[.part]
+      if .t > .last + 0.001
+        selectObject: .new
+        Add point: .t
+        .last = .t
+      endif
+    endfor
+    selectObject: manipulation
+    plusObject: .new
+    Replace pulses
+    removeObject: .marks, .new, phrase
+    selectObject: manipulation
+    phrase = Get resynthesis (overlap-add)
+  endif
+endproc
+
+# How far the periods after output time .at come before (negative) or
+# after where those before it lead (s): four marks of .heard on either
+# side, clear of the join, give each side's period, and the gap between
+# the sides is whole periods and the slip. 0 where either side lacks
+# periods, a mark is missing in the gap, or the slip is under joinSlipLeast
+# or over joinSlipMost.
+procedure joinSlip: .heard, .at
+  .slip = 0
+  selectObject: .heard
+  .a = Get low index: .at - joinClear
+  .b = Get high index: .at + joinClear
+  .n = Get number of points
+  if .a > 3 and .b > 0 and .b + 3 <= .n
+    .a1 = Get time from index: .a - 3
+    .a4 = Get time from index: .a
+    .b1 = Get time from index: .b
+    .b4 = Get time from index: .b + 3
+    .periodA = (.a4 - .a1) / 3
+    .periodB = (.b4 - .b1) / 3
+    .period = (.periodA + .periodB) / 2
+    if .periodA < 1 / 75 and .periodB < 1 / 75 and abs(.periodA - .periodB) < 0.25 * .period
+      .gap = .b1 - .a4
+      .periods = max(1, round(.gap / .period))
+      .d = .gap - .periods * .period
+      if .gap < 2 * joinClear + 1.5 * .period and abs(.d) > joinSlipLeast and abs(.d) < joinSlipMost * .period
+        .slip = .d
+      endif
+    endif
+  endif
 endproc
 
 # The overlap-add fills a voiceless stretch with randomly placed periods and

@@ -61,7 +61,7 @@ riseBase = 10.8
 riseGrowth = 5.6
 fallBase = 8.9
 fallGrowth = 6.2
-riseShare = 0.85
+riseShare = 0.78
 fallShare = 0.76
 speedSlack = 4
 followStep = 0.0025
@@ -98,10 +98,15 @@ sonorantHold = 0.05
 # periods after a join are set right where they slip from those before by
 # more than joinSlipLeast (s) and less than joinSlipMost of a period (near
 # half a period a slip could go either way), as the marks further than
-# joinClear (s) either side of the join show.
+# joinClear (s) either side of the join show. A gap of up to joinMissing
+# periods in the marks within joinAround (s) of a join gets them back where
+# the overlap-add would take it for voiceless (over longestPeriod, s).
 analysisStep = 0.01
 joinSlipLeast = 0.0002
 joinSlipMost = 0.35
+joinMissing = 1
+joinAround = 0.02
+longestPeriod = 0.02
 joinClear = 0.006
 # The silent closure of a stop or a glottal stop (s), and the analysis
 # silence before the phrase (the pitch analysis sees the first periods only
@@ -958,11 +963,53 @@ procedure resynthesise
   selectObject: manipulation
   plusObject: durations
   Replace duration tier
+  @fillJoinMarks
   selectObject: manipulation
   phrase = Get resynthesis (overlap-add)
   @alignJoins
   @engineNoise
   removeObject: joined, manipulation, tier, durations
+endproc
+
+# Where the voice runs on, the pulse analysis may miss a period where the
+# parts are cross-faded; where that leaves marks further apart than
+# longestPeriod, the overlap-add takes the stretch for voiceless and the
+# voice breaks there. Such a gap around a join, of up to joinMissing
+# periods as long as those either side, gets its marks back, spread evenly
+# over it.
+procedure fillJoinMarks
+  selectObject: manipulation
+  .marks = Extract pulses
+  for .i from 2 to count
+    if runsOn[.i]
+      selectObject: .marks
+      .n = Get number of points
+      .k = Get low index: base[.i] - joinAround
+      while .k > 1 and .k + 2 <= .n
+        .t0 = Get time from index: .k - 1
+        .t1 = Get time from index: .k
+        .t2 = Get time from index: .k + 1
+        .t3 = Get time from index: .k + 2
+        if .t1 > base[.i] + joinOverlap + joinAround
+          .k = 0
+        else
+          .period = (.t1 - .t0 + .t3 - .t2) / 2
+          .periods = round((.t2 - .t1) / .period)
+          if .t2 - .t1 > longestPeriod and .periods >= 2 and .periods <= joinMissing + 1 and .t1 - .t0 < 1 / 75 and .t3 - .t2 < 1 / 75
+            for .m to .periods - 1
+              Add point: .t1 + (.t2 - .t1) * .m / .periods
+            endfor
+            .n = .n + .periods - 1
+          endif
+          .k = .k + 1
+        endif
+      endwhile
+    endif
+  endfor
+  selectObject: manipulation
+  plusObject: .marks
+  Replace pulses
+  removeObject: .marks
 endproc
 
 # Each part's period marks lie at its own point of the period (where its

@@ -463,9 +463,10 @@ TEST(RecordingDelivery, TheWordsOfAPhraseJoinWithoutSilence) {
 
 // Phrases (unit items of three syllables or more) at three syllables a
 // second or more, from the first to the last sound (the median phrase;
-// none under 2.1, as long vowels and contour tones take their time: a
-// rising tone's dip and climb take about 0.37 s at a voice's speed, and two
-// of them after aspirated initials fill a second and a third), while the
+// none under 2.0, as long vowels and contour tones take their time: a
+// rising tone's dip and climb take about 0.39 s at the share of a voice's
+// speed that the pitch analyses' wander leaves, and two of them after
+// aspirated initials fill a second and a half), while the
 // long vowels stay about twice as long as the short ones.
 TEST(RecordingDelivery, PhrasesAtThreeSyllablesASecondWithTheirLengths) {
     REQUIRE_COURSE(c);
@@ -482,7 +483,7 @@ TEST(RecordingDelivery, PhrasesAtThreeSyllablesASecondWithTheirLengths) {
         while (last > first && std::abs(w.samples[last - 1]) < 0.001) --last;
         const double rate = n / (double(last - first) / w.rate);
         rates.push_back(rate);
-        if (rate < 2.1) slow += "  " + file + " " + c.listed[r].thai + ": " + Fixed(rate, 2) + " syllables a second\n";
+        if (rate < 2.0) slow += "  " + file + " " + c.listed[r].thai + ": " + Fixed(rate, 2) + " syllables a second\n";
     }
     // The voiced length of the syllables inside a phrase, long against short,
     // by the kind of end; between voiceless sounds (a voiceless initial, and
@@ -505,14 +506,10 @@ TEST(RecordingDelivery, PhrasesAtThreeSyllablesASecondWithTheirLengths) {
     }
     EXPECT_GT(rates.size(), 30u);
     EXPECT_GE(voice::Median(rates), 3.0);
-    EXPECT_EQ(slow, "") << "phrases slower than 2.1 syllables a second:\n" << slow;
+    EXPECT_EQ(slow, "") << "phrases slower than 2.0 syllables a second:\n" << slow;
 }
 
 // ---- the voice through the contour, as Praat's standard analyses hear it ----
-//
-// These measures describe the voice as the next recordings must make it; the
-// recordings of today fail them, so they run on request
-// (--gtest_also_run_disabled_tests) until the recordings pass.
 
 // The intensity frames [from, to) of a syllable, and their peak.
 double PeakDbIn(const voice::Analysis& a, double from, double to) {
@@ -638,7 +635,7 @@ Speed PeakSpeed(const voice::Frames& agreed, double from, double to) {
 
 const std::vector<Tone> kTones = {Tone::Mid, Tone::Low, Tone::Falling, Tone::High, Tone::Rising};
 
-TEST(RecordingVoice, DISABLED_ThePitchMovesNoFasterThanAVoiceCan) {
+TEST(RecordingVoice, ThePitchMovesNoFasterThanAVoiceCan) {
     REQUIRE_COURSE(c);
     std::map<Tone, std::vector<double>> speeds;
     std::map<Tone, int> over;

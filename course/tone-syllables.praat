@@ -94,6 +94,9 @@ runOnLead = 0.03
 # first pitch this much longer (s): the sonorant's first periods are quiet,
 # and its dip is heard only after them.
 sonorantHold = 0.05
+# The speaker's pitch range for every pitch and pulse analysis (Hz).
+pitchFloor = 75
+pitchCeiling = 300
 # The overlap-add's pitch analysis step (s). Where the voice runs on, the
 # periods after a join are set right where they slip from those before by
 # more than joinSlipLeast (s) and less than joinSlipMost of a period (near
@@ -250,7 +253,7 @@ procedure syllable: .i
     .start = .framed - analysisStep * ceiling((.framed - .onset + edge) / analysisStep - 0.001)
   endif
   selectObject: .raw
-  .pitch = To Pitch: 0, 75, 300
+  .pitch = To Pitch: 0, pitchFloor, pitchCeiling
   .pframes = Get number of frames
   .v1 = -1
   .v2 = -1
@@ -269,7 +272,7 @@ procedure syllable: .i
   ringing[.i] = 0
   if voiced[.i] and noiseFirst[.i]
     selectObject: .raw
-    .cc = To Pitch (cc): 0, 75, 15, "no", 0.03, 0.45, 0.01, 0.35, 0.14, 300
+    .cc = To Pitch (cc): 0, pitchFloor, 15, "no", 0.03, 0.45, 0.01, 0.35, 0.14, pitchCeiling
     selectObject: .raw
     plusObject: .cc
     .pulses = To PointProcess (cc)
@@ -702,7 +705,7 @@ procedure contour
   # a little either side, up to halfway to the next voice) takes the contour
   # at its output time.
   selectObject: joined
-  manipulation = To Manipulation: analysisStep, 75, 300
+  manipulation = To Manipulation: analysisStep, pitchFloor, pitchCeiling
   tier = Extract pitch tier
   Remove points between: 0, phraseLength + 1
   .from = 0
@@ -995,7 +998,7 @@ procedure fillJoinMarks
         else
           .period = (.t1 - .t0 + .t3 - .t2) / 2
           .periods = round((.t2 - .t1) / .period)
-          if .t2 - .t1 > longestPeriod and .periods >= 2 and .periods <= joinMissing + 1 and .t1 - .t0 < 1 / 75 and .t3 - .t2 < 1 / 75
+          if .t2 - .t1 > longestPeriod and .periods >= 2 and .periods <= joinMissing + 1 and .t1 - .t0 < 1 / pitchFloor and .t3 - .t2 < 1 / pitchFloor
             for .m to .periods - 1
               Add point: .t1 + (.t2 - .t1) * .m / .periods
             endfor
@@ -1020,13 +1023,12 @@ endproc
 # its joins put its periods out, and the phrase is made again from them.
 procedure alignJoins
   selectObject: phrase
-  .pitch = To Pitch: 0.01, 75, 300
+  .pitch = To Pitch: analysisStep, pitchFloor, pitchCeiling
   plusObject: phrase
   .heard = To PointProcess (cc)
   .moved = 0
   .x = 0
   for .i to count
-    shiftOf[.i] = 0
     if runsOn[.i]
       @joinSlip: .heard, outJoin[.i] - 0.5 * joinOverlap
       .x = .x + joinSlip.slip
@@ -1088,7 +1090,7 @@ procedure joinSlip: .heard, .at
     .periodA = (.a4 - .a1) / 3
     .periodB = (.b4 - .b1) / 3
     .period = (.periodA + .periodB) / 2
-    if .periodA < 1 / 75 and .periodB < 1 / 75 and abs(.periodA - .periodB) < 0.25 * .period
+    if .periodA < 1 / pitchFloor and .periodB < 1 / pitchFloor and abs(.periodA - .periodB) < 0.25 * .period
       .gap = .b1 - .a4
       .periods = max(1, round(.gap / .period))
       .d = .gap - .periods * .period
